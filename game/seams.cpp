@@ -1,0 +1,7 @@
+#include "game/seams.h"
+
+namespace game {
+
+TGameSeams GameSeams;
+
+}  // namespace game
