@@ -1,0 +1,131 @@
+#include "platform/jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <jpeglib.h>
+
+#include "platform/bmp.h"
+#include "platform/errors.h"
+
+namespace platform {
+
+namespace {
+
+struct ErrorManager {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void OnError(j_common_ptr info) {
+  auto* err = reinterpret_cast<ErrorManager*>(info->err);
+  (*info->err->format_message)(info, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+void OnMessage(j_common_ptr, int) {}  // warnings stay quiet
+
+}  // namespace
+
+TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
+  jpeg_decompress_struct info{};
+  ErrorManager err{};
+  info.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = OnError;
+  err.pub.emit_message = OnMessage;
+  // Everything that must survive the jump back lives outside this frame's registers.
+  TBitmap32* volatile result = nullptr;
+  std::vector<std::uint8_t>* volatile row = nullptr;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&info);
+    delete result;
+    delete row;
+    throw EDecodeError(std::string("JPEG-Fehler: ") + err.message);
+  }
+  if (size == 0) {
+    std::snprintf(err.message, sizeof err.message, "empty file");
+    std::longjmp(err.jump, 1);
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
+      info.jpeg_color_space != JCS_RGB) {
+    std::snprintf(err.message, sizeof err.message, "unsupported colour space");
+    std::longjmp(err.jump, 1);
+  }
+  if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
+      info.image_height > kMaxPictureSide) {
+    std::snprintf(err.message, sizeof err.message, "bad picture size");
+    std::longjmp(err.jump, 1);
+  }
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  result = new TBitmap32(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  row = new std::vector<std::uint8_t>(static_cast<std::size_t>(info.output_width) * 3);
+  while (info.output_scanline < info.output_height) {
+    const int y = static_cast<int>(info.output_scanline);
+    JSAMPROW rows[1] = {row->data()};
+    jpeg_read_scanlines(&info, rows, 1);
+    std::uint32_t* dst = result->ScanLine(y);
+    const std::uint8_t* src = row->data();
+    for (JDIMENSION x = 0; x < info.output_width; ++x) dst[x] = Color32(src[x * 3], src[x * 3 + 1], src[x * 3 + 2]);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  TBitmap32 out;
+  out.SwapPixels(*result);
+  delete result;
+  delete row;
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& bitmap, int quality) {
+  if (bitmap.Empty()) throw EDecodeError("JPEG-Fehler: empty picture");
+  jpeg_compress_struct info{};
+  ErrorManager err{};
+  info.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = OnError;
+  err.pub.emit_message = OnMessage;
+  unsigned char* buffer = nullptr;
+  unsigned long length = 0;
+  std::vector<std::uint8_t>* volatile row = nullptr;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    delete row;
+    throw EDecodeError(std::string("JPEG-Fehler: ") + err.message);
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &length);
+  info.image_width = static_cast<JDIMENSION>(bitmap.Width());
+  info.image_height = static_cast<JDIMENSION>(bitmap.Height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  row = new std::vector<std::uint8_t>(static_cast<std::size_t>(bitmap.Width()) * 3);
+  while (info.next_scanline < info.image_height) {
+    const std::uint32_t* src = bitmap.ScanLine(static_cast<int>(info.next_scanline));
+    std::uint8_t* line = row->data();
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      line[x * 3] = RedOf(src[x]);
+      line[x * 3 + 1] = GreenOf(src[x]);
+      line[x * 3 + 2] = BlueOf(src[x]);
+    }
+    JSAMPROW rows[1] = {line};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<std::uint8_t> out(buffer, buffer + length);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  delete row;
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+// Bitmaps, BMP and JPEG: the blend rule, clipping, and readers that turn any
+// damaged content into an error.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/bitmap32.h"
+#include "platform/bmp.h"
+#include "platform/errors.h"
+#include "platform/font.h"
+#include "platform/jpeg.h"
+
+using namespace platform;
+
+namespace {
+
+TBitmap32 Gradient(int w, int h) {
+  TBitmap32 b(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) b.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 77));
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST(Bitmap32, IntensityToAlphaUsesTheWeightedBrightness) {
+  struct {
+    std::uint32_t mask;
+    std::uint8_t alpha;
+  } cases[] = {{Color32(255, 255, 255), 255}, {Color32(0, 0, 0), 0},   {Color32(255, 0, 0), 60},
+               {Color32(0, 255, 0), 173},     {Color32(0, 0, 255), 20}, {Color32(128, 128, 128), 128}};
+  for (const auto& c : cases) {
+    TBitmap32 dest(1, 1, Color32(1, 2, 3));
+    TBitmap32 mask(1, 1, c.mask);
+    IntensityToAlpha(dest, mask);
+    EXPECT_EQ(dest.Pixel(0, 0), Color32(1, 2, 3, c.alpha));
+  }
+  TBitmap32 dest(2, 2), mask(2, 3);
+  EXPECT_THROW(IntensityToAlpha(dest, mask), ERangeError);
+}
+
+TEST(Bitmap32, BlendHonoursMasterAlpha) {
+  TBitmap32 src(1, 1, Color32(200, 100, 0, 255));
+  src.DrawMode = TDrawMode::dmBlend;
+  TBitmap32 dst(1, 1, Color32(0, 0, 0));
+  src.MasterAlpha = 0;
+  src.DrawTo(dst, 0, 0);
+  EXPECT_EQ(dst.Pixel(0, 0), Color32(0, 0, 0));
+  src.MasterAlpha = 128;
+  src.DrawTo(dst, 0, 0);
+  EXPECT_EQ(dst.Pixel(0, 0), Color32(100, 50, 0));
+  src.MasterAlpha = 255;
+  src.DrawTo(dst, 0, 0);
+  EXPECT_EQ(dst.Pixel(0, 0), Color32(200, 100, 0));
+}
+
+TEST(Bitmap32, DrawToClipsBothSidesAndKeepsTheMapping) {
+  TBitmap32 src = Gradient(10, 10);
+  TBitmap32 dst(8, 8, Color32(9, 9, 9));
+  // A source rectangle reaching past the source and a negative destination point.
+  src.DrawTo(dst, -2, -3, MakeRect(4, 4, 20, 20));
+  EXPECT_EQ(dst.Pixel(0, 0), src.Pixel(6, 7));
+  EXPECT_EQ(dst.Pixel(3, 2), src.Pixel(9, 9));
+  EXPECT_EQ(dst.Pixel(4, 2), Color32(9, 9, 9));  // past the source's right edge
+  EXPECT_EQ(dst.Pixel(0, 3), Color32(9, 9, 9));  // past its bottom
+  src.DrawTo(dst, 100, 100);                      // wholly outside: nothing, no fault
+  TBitmap32 empty;
+  empty.DrawTo(dst, 0, 0);
+}
+
+TEST(Bmp, RoundTripsAndReadsTopDown) {
+  TBitmap32 picture = Gradient(5, 3);  // 15-byte rows get padding
+  auto bytes = WriteBmp(picture);
+  EXPECT_EQ(bytes.size(), 54u + 16u * 3u);
+  TBitmap32 back = ReadBmp(bytes);
+  ASSERT_EQ(back.Width(), 5);
+  ASSERT_EQ(back.Height(), 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(back.Pixel(x, y), picture.Pixel(x, y));
+  // The same rows stored top-down: a negative height.
+  auto topDown = bytes;
+  std::int32_t h = -3;
+  std::memcpy(&topDown[22], &h, 4);
+  TBitmap32 flipped = ReadBmp(topDown);
+  EXPECT_EQ(flipped.Pixel(0, 0), picture.Pixel(0, 2));
+}
+
+TEST(Bmp, DamagedFilesRaise) {
+  auto good = WriteBmp(Gradient(4, 4));
+  auto with = [&](std::size_t at, std::vector<std::uint8_t> patch) {
+    auto b = good;
+    for (std::size_t i = 0; i < patch.size(); ++i) b[at + i] = patch[i];
+    return b;
+  };
+  std::vector<std::vector<std::uint8_t>> bad = {
+      {},
+      {'B', 'M'},
+      std::vector<std::uint8_t>(good.begin(), good.end() - 1),  // truncated pixels
+      with(0, {'X'}),                                           // signature
+      with(18, {0xFF, 0xFF, 0xFF, 0x7F}),                       // absurd width
+      with(22, {0, 0, 0, 0}),                                   // zero height
+      with(28, {7, 0}),                                         // 7 bits per pixel
+      with(30, {1, 0, 0, 0}),                                   // run-length compression
+      with(10, {0xF0, 0xFF, 0xFF, 0xFF}),                       // pixels past the end
+      with(14, {0xFF, 0xFF, 0, 0}),                             // header past the end
+  };
+  for (std::size_t i = 0; i < bad.size(); ++i) {
+    EXPECT_THROW(ReadBmp(bad[i]), EDecodeError) << "case " << i;
+  }
+}
+
+TEST(Jpeg, EncodesAndDecodesAndRejectsGarbage) {
+  TBitmap32 picture(64, 48, Color32(40, 120, 200));
+  auto bytes = EncodeJpeg(picture, 90);
+  TBitmap32 back = DecodeJpeg(bytes);
+  ASSERT_EQ(back.Width(), 64);
+  ASSERT_EQ(back.Height(), 48);
+  EXPECT_NEAR(RedOf(back.Pixel(10, 10)), 40, 3);
+  EXPECT_NEAR(BlueOf(back.Pixel(10, 10)), 200, 3);
+  EXPECT_EQ(AlphaOf(back.Pixel(10, 10)), 255);
+
+  auto truncated = bytes;
+  truncated.resize(bytes.size() / 3);
+  auto bmp = WriteBmp(picture);
+  for (const auto& bad : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(100, 0x5A), bmp}) {
+    EXPECT_THROW(DecodeJpeg(bad), EDecodeError);
+  }
+  // A truncated stream decodes what it has (libjpeg warns) or raises; never ends the process.
+  try {
+    DecodeJpeg(truncated);
+  } catch (const EDecodeError&) {
+  }
+}
+
+TEST(Font, TheSkinFontIsInstalledAndDraws) {
+  std::string file = SkinFontFile();
+  ASSERT_FALSE(file.empty());
+  TFont font(file, 8);
+  TBitmap32 canvas(80, 20, Color32(0, 0, 0));
+  font.TextOut(canvas, 2, 2, "Gr\xF6\xDF" "e", Color32(255, 255, 255));
+  int lit = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 80; ++x) lit += RedOf(canvas.Pixel(x, y)) > 128;
+  EXPECT_GT(lit, 10);
+  EXPECT_GT(font.TextExtent("Kelvane").Width, 20);
+  EXPECT_THROW(TFont("/nonexistent.ttf", 8), EFOpenError);
+}
