@@ -1,5 +1,7 @@
 #include "datafiles/encrypt.h"
 
+#include <cstring>
+
 #include "platform/convert.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -17,20 +19,62 @@ std::int32_t FileNameKey(const std::string& name, std::int32_t key) {
   return platform::CheckedSub(key, sum);
 }
 
+namespace {
+
+// The generator is a serial chain, one multiply per byte. Interleaved lanes,
+// each jumping kLanes steps at a time, give the same key stream as independent
+// chains that the compiler turns into vector multiplies.
+constexpr int kLanes = 32;
+
+struct Jump {
+  std::uint32_t mul = 1;
+  std::uint32_t add = 0;
+};
+
+constexpr Jump JumpOf(int steps) {
+  Jump j;
+  for (int i = 0; i < steps; ++i) {
+    j.mul = j.mul * 134775813u;
+    j.add = j.add * 134775813u + 1u;
+  }
+  return j;
+}
+
+template <bool Encode>
+inline std::uint8_t Apply(std::uint8_t b, std::uint32_t state) {
+  const auto r = static_cast<std::uint8_t>(state >> 24);
+  return static_cast<std::uint8_t>(Encode ? b + r : b - r);
+}
+
+template <bool Encode>
+__attribute__((target_clones("avx2", "default"))) void Transform(std::uint8_t* __restrict data, std::size_t size,
+                                                                  std::uint32_t state) {
+  std::uint32_t lanes[kLanes];
+  for (int j = 0; j < kLanes; ++j) {
+    state = platform::NextRandState(state);
+    lanes[j] = state;
+  }
+  constexpr Jump jump = JumpOf(kLanes);
+  std::size_t i = 0;
+  for (; i + kLanes <= size; i += kLanes) {
+    for (int j = 0; j < kLanes; ++j) {
+      data[i + j] = Apply<Encode>(data[i + j], lanes[j]);
+      lanes[j] = lanes[j] * jump.mul + jump.add;
+    }
+  }
+  for (int j = 0; i < size; ++i, ++j) data[i] = Apply<Encode>(data[i], lanes[j]);
+}
+
+}  // namespace
+
 void CodeBuffer(std::uint8_t* data, std::size_t size, std::uint8_t mode, std::int32_t key) {
   // A generator of our own with the run-time's rule: the game's sequence in
   // platform::RandSeed is never touched.
-  auto state = static_cast<std::uint32_t>(key);
+  const auto state = static_cast<std::uint32_t>(key);
   if (mode == CodeEncode) {
-    for (std::size_t i = 0; i < size; ++i) {
-      state = platform::NextRandState(state);
-      data[i] = static_cast<std::uint8_t>(data[i] + (state >> 24));
-    }
+    Transform<true>(data, size, state);
   } else {
-    for (std::size_t i = 0; i < size; ++i) {
-      state = platform::NextRandState(state);
-      data[i] = static_cast<std::uint8_t>(data[i] - (state >> 24));
-    }
+    Transform<false>(data, size, state);
   }
 }
 

@@ -122,3 +122,18 @@ TEST(FileKeySetting, IsUsableForEveryDataName) {
   EXPECT_GT(DefaultFileKey, std::numeric_limits<std::int32_t>::min() + 10'000'000);
   EXPECT_LT(DefaultFileKey, std::numeric_limits<std::int32_t>::max() - 10'000'000);
 }
+
+TEST(CodeBuffer, EqualsTheSerialGeneratorAtEveryLength) {
+  // The transform may run the generator in lanes; each byte must still get the
+  // i-th draw of the run-time's generator seeded with the key.
+  for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 63u, 1000u}) {
+    std::vector<std::uint8_t> data(length);
+    for (std::size_t i = 0; i < length; ++i) data[i] = static_cast<std::uint8_t>(i * 31);
+    auto coded = data;
+    CodeBuffer(coded.data(), coded.size(), CodeEncode, -123456);
+    platform::RandSeed = static_cast<std::uint32_t>(-123456);
+    for (std::size_t i = 0; i < length; ++i) {
+      ASSERT_EQ(coded[i], static_cast<std::uint8_t>(data[i] + platform::Random(256))) << length << " @" << i;
+    }
+  }
+}
