@@ -47,8 +47,8 @@ inline std::uint8_t Apply(std::uint8_t b, std::uint32_t state) {
 }
 
 template <bool Encode>
-__attribute__((target_clones("avx2", "default"))) void Transform(std::uint8_t* __restrict data, std::size_t size,
-                                                                  std::uint32_t state) {
+inline __attribute__((always_inline)) void Transform(std::uint8_t* __restrict data, std::size_t size,
+                                                     std::uint32_t state) {
   std::uint32_t lanes[kLanes];
   for (int j = 0; j < kLanes; ++j) {
     state = platform::NextRandState(state);
@@ -65,6 +65,16 @@ __attribute__((target_clones("avx2", "default"))) void Transform(std::uint8_t* _
   for (int j = 0; i < size; ++i, ++j) data[i] = Apply<Encode>(data[i], lanes[j]);
 }
 
+__attribute__((target_clones("avx2", "default"))) void EncodeBytes(std::uint8_t* data, std::size_t size,
+                                                                    std::uint32_t state) {
+  Transform<true>(data, size, state);
+}
+
+__attribute__((target_clones("avx2", "default"))) void DecodeBytes(std::uint8_t* data, std::size_t size,
+                                                                    std::uint32_t state) {
+  Transform<false>(data, size, state);
+}
+
 }  // namespace
 
 void CodeBuffer(std::uint8_t* data, std::size_t size, std::uint8_t mode, std::int32_t key) {
@@ -72,9 +82,9 @@ void CodeBuffer(std::uint8_t* data, std::size_t size, std::uint8_t mode, std::in
   // platform::RandSeed is never touched.
   const auto state = static_cast<std::uint32_t>(key);
   if (mode == CodeEncode) {
-    Transform<true>(data, size, state);
+    EncodeBytes(data, size, state);
   } else {
-    Transform<false>(data, size, state);
+    DecodeBytes(data, size, state);
   }
 }
 
