@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/hiscores.h"
 #include "game/seams.h"
 #include "platform/errors.h"
 
@@ -114,7 +115,7 @@ bool CheckSolved(bool recordScore) {
   if (result) {
     PuzzleSolved = true;
     SolvedTimer = 0;
-    if (recordScore) NewRecord = GameSeams.InsertHiScore ? GameSeams.InsertHiScore() : false;
+    if (recordScore) NewRecord = InsertHiScore();
   }
   return result;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The calls the game core makes into drawing, sound, the high-score list and the
-// menu labels. The game core sits below those subsystems, so they install their
-// routines here when they start; until then each call does nothing (and the
-// high-score insertion reports no record). Tests install recorders.
+// The calls the game core makes into drawing, sound and the menu labels. The
+// game core sits below those subsystems, so they install their routines here
+// when they start; until then each call does nothing. Tests install recorders.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,8 +17,6 @@ struct TGameSeams {
   std::function<void()> DrawLevel;
   // Plays event sound slot 1..9; callers test SoundOn first.
   std::function<void(int slot)> PlaySample;
-  // Files PlayTimeMs into the high-score list; true when it took first place.
-  std::function<bool()> InsertHiScore;
   // Sets the caption of the menu label Label<n> (3, 5 or 6).
   std::function<void(int label, const std::string& caption)> SetLabelCaption;
 };

@@ -1,8 +1,12 @@
 // The board rules: shading, duplicate flags and the solved test.
+#include "game/board.h"
+
 #include <gtest/gtest.h>
 
-#include "game/board.h"
+#include "datafiles/globals.h"
+#include "game/hiscores.h"
 #include "game/seams.h"
+#include "game/state.h"
 #include "platform/errors.h"
 
 using namespace game;
@@ -148,18 +152,18 @@ TEST_F(BoardTest, FourByFourUsesTwoByTwoBoxesAndDigitsToFour) {
 }
 
 TEST_F(BoardTest, CheckSolvedNeedsEveryCellAndFilesOnlyWhenAsked) {
-  int filed = 0;
-  GameSeams.InsertHiScore = [&] {
-    ++filed;
-    return true;
-  };
+  ResetHiScoresState();
+  ResetGameState();
+  datafiles::PlayerName = "Ann";
+  PlayTimeMs = 65000;
+  const platform::TStringList untouched = HiScores;
   FillSolved();
   Board.Cells[4][4].Value = 0;
   SolvedTimer = 55;
   EXPECT_FALSE(CheckSolved(true));
   EXPECT_FALSE(PuzzleSolved);
   EXPECT_EQ(SolvedTimer, 55u);
-  EXPECT_EQ(filed, 0);
+  EXPECT_EQ(HiScores, untouched);
 
   FillSolved();
   Board.Cells[0][0].Solution = static_cast<std::int8_t>(-Board.Cells[0][0].Solution);  // a clue
@@ -168,11 +172,19 @@ TEST_F(BoardTest, CheckSolvedNeedsEveryCellAndFilesOnlyWhenAsked) {
   EXPECT_TRUE(PuzzleSolved);
   EXPECT_EQ(SolvedTimer, 0u);
   EXPECT_FALSE(NewRecord);
-  EXPECT_EQ(filed, 0);
+  EXPECT_EQ(HiScores, untouched);
 
+  // The time goes into the list of the level in play.
   EXPECT_TRUE(CheckSolved(true));
   EXPECT_TRUE(NewRecord);
-  EXPECT_EQ(filed, 1);
+  EXPECT_EQ(HiScores[10], "00:01:05 - Ann");
+  // A slower solve on the same level takes place 2: no record.
+  PlayTimeMs = 70000;
+  EXPECT_TRUE(CheckSolved(true));
+  EXPECT_FALSE(NewRecord);
+  EXPECT_EQ(HiScores[11], "00:01:10 - Ann");
+  datafiles::ResetGlobals();
+  ResetHiScoresState();
 }
 
 TEST_F(BoardTest, ABoardSizeWithoutCellsIsARangeError) {

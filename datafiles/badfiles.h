@@ -1,0 +1,23 @@
+#pragma once
+// Files the game writes (settings, high scores, saved games) that failed to
+// load. Such a file may still hold the player's data, so the next save over it
+// first moves it aside to the same name with ".bad" added instead of losing it.
+#include <string>
+
+namespace datafiles {
+
+// Remembers that loading the file `name` (a logical name) failed.
+void NoteBadFile(const std::string& name);
+// Forgets `name`, after it loaded well.
+void ForgetBadFile(const std::string& name);
+bool IsBadFile(const std::string& name);
+
+// Called before a save over `name`: when it failed to load and is still there,
+// renames it to `name` + ".bad" (replacing an older one). EFCreateError when the
+// rename fails, so the save does not go on and overwrite it.
+void SetAsideBadFile(const std::string& name);
+
+// Forgets every file (tests).
+void ResetBadFilesState();
+
+}  // namespace datafiles
