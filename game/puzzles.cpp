@@ -139,12 +139,13 @@ void ScrambleBoard(bool mirrorX, bool mirrorY, std::uint8_t rotation) {
   }
 
   // Each step takes one of the digits left and closes the gap with the last.
+  const auto digits = static_cast<std::size_t>(side);
   std::array<int, 10> left{}, q{};
-  for (int k = 1; k <= side; ++k) left[static_cast<std::size_t>(k)] = k;
-  for (int i = 0; i < side; ++i) {
-    const auto r = static_cast<std::size_t>(platform::Random(static_cast<std::uint32_t>(side - i)) + 1);
-    q[static_cast<std::size_t>(i + 1)] = left[r];
-    left[r] = left[static_cast<std::size_t>(side - i)];
+  for (std::size_t k = 1; k <= digits; ++k) left[k] = static_cast<int>(k);
+  for (std::size_t i = 0; i < digits; ++i) {
+    const std::size_t r = std::size_t{platform::Random(static_cast<std::uint32_t>(digits - i))} + 1;
+    q[i + 1] = left[r];
+    left[r] = left[digits - i];
   }
   for (int x = 0; x <= m; ++x) {
     for (int y = 0; y <= m; ++y) {
