@@ -79,9 +79,7 @@ void LoadFirstIntCfg() {
   FullScreen = fullScreen;
 }
 
-void SaveFirstIntCfg() {
-  WriteSettings(FirstIntName, {platform::IntToStr(Language), platform::BoolToStr(FullScreen)});
-}
+void SaveFirstIntCfg() { WriteSettings(FirstIntName, {platform::IntToStr(Language), platform::BoolToStr(FullScreen)}); }
 
 void LoadGameConfig(bool& pickerInput) {
   if (!platform::FileExists(GameConfigName)) return;

@@ -39,8 +39,8 @@ std::string GetSystemLanguage() {
                             platform::EnvironmentVariable("LANG"));
 }
 
-std::optional<platform::DisplayModeInfo> FindDisplayMode(const std::optional<std::vector<platform::DisplayModeInfo>>& modes,
-                                                         int width, int height, int bitsPerPixel) {
+std::optional<platform::DisplayModeInfo> FindDisplayMode(
+    const std::optional<std::vector<platform::DisplayModeInfo>>& modes, int width, int height, int bitsPerPixel) {
   if (!modes || bitsPerPixel <= 0) return std::nullopt;
   for (const auto& mode : *modes) {
     if (mode.Width == width && mode.Height == height && mode.BitsPerPixel == bitsPerPixel) return mode;

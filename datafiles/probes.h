@@ -27,8 +27,8 @@ std::string GetSystemLanguage();
 
 // The first mode of exactly width x height at `bitsPerPixel`; nothing when the
 // list is missing or has none.
-std::optional<platform::DisplayModeInfo> FindDisplayMode(const std::optional<std::vector<platform::DisplayModeInfo>>& modes,
-                                                         int width, int height, int bitsPerPixel);
+std::optional<platform::DisplayModeInfo> FindDisplayMode(
+    const std::optional<std::vector<platform::DisplayModeInfo>>& modes, int width, int height, int bitsPerPixel);
 
 // "1" when the locale named by the first set one of LC_ALL, LC_MESSAGES and
 // LANG (in that order) has German as its language, whatever its region.

@@ -30,9 +30,7 @@ bool ApplyFullScreenMode(int width, int height) {
 
 }  // namespace
 
-void OpenMainWindow() {
-  platform::CreateMainWindow("Kelvane", MainClientWidth, MainClientHeight, true);
-}
+void OpenMainWindow() { platform::CreateMainWindow("Kelvane", MainClientWidth, MainClientHeight, true); }
 
 void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   if (toggle) datafiles::FullScreen = !datafiles::FullScreen;

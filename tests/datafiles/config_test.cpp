@@ -1,12 +1,13 @@
 // The settings files and the language texts: round trips, defaults, damaged
 // files (which must leave every setting as it was) and the language fallbacks.
+#include "datafiles/config.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "datafiles/badfiles.h"
-#include "datafiles/config.h"
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "platform/errors.h"
@@ -81,10 +82,18 @@ TEST_F(ConfigTest, DamagedFirstIntRaisesItsErrorAndChangesNothing) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{"1"}, "Listenindex \xFC" "berschreitet das Maximum (1)"},
-      {{}, "Listenindex \xFC" "berschreitet das Maximum (0)"},
-      {{"256", "0"}, "Fehler bei Bereichspr\xFC" "fung"},
-      {{"-1", "0"}, "Fehler bei Bereichspr\xFC" "fung"},
+      {{"1"},
+       "Listenindex \xFC"
+       "berschreitet das Maximum (1)"},
+      {{},
+       "Listenindex \xFC"
+       "berschreitet das Maximum (0)"},
+      {{"256", "0"},
+       "Fehler bei Bereichspr\xFC"
+       "fung"},
+      {{"-1", "0"},
+       "Fehler bei Bereichspr\xFC"
+       "fung"},
       {{"1 ", "0"}, "'1 ' ist kein g\xFCltiger Integerwert"},
       {{"", "0"}, "'' ist kein g\xFCltiger Integerwert"},
       {{"1", "yes"}, "'yes' ist kein g\xFCltiger boolescher Wert"},
@@ -198,10 +207,18 @@ TEST_F(ConfigTest, DamagedGameConfigRaisesItsErrorAndChangesNothing) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {5, "", true, "Listenindex \xFC" "berschreitet das Maximum (5)"},
-      {8, "", true, "Listenindex \xFC" "berschreitet das Maximum (8)"},
-      {4, "256", false, "Fehler bei Bereichspr\xFC" "fung"},
-      {4, "-1", false, "Fehler bei Bereichspr\xFC" "fung"},
+      {5, "", true,
+       "Listenindex \xFC"
+       "berschreitet das Maximum (5)"},
+      {8, "", true,
+       "Listenindex \xFC"
+       "berschreitet das Maximum (8)"},
+      {4, "256", false,
+       "Fehler bei Bereichspr\xFC"
+       "fung"},
+      {4, "-1", false,
+       "Fehler bei Bereichspr\xFC"
+       "fung"},
       {4, "200 ", false, "'200 ' ist kein g\xFCltiger Integerwert"},
       {5, "x", false, "'x' ist kein g\xFCltiger Integerwert"},
       {6, "on", false, "'on' ist kein g\xFCltiger boolescher Wert"},
@@ -271,9 +288,9 @@ TEST_F(ConfigTest, LanguageTextsTakeTheNumberedFileOrFallBack) {
     bool splash;
     const char* firstLine;
   };
-  for (Case c : {Case{0, true, "splash en"}, Case{1, true, "splash de"}, Case{2, true, "splash 2"},
-                 Case{9, true, "splash en"}, Case{0, false, "game en"}, Case{1, false, "game de"},
-                 Case{2, false, "game en"}}) {
+  for (Case c :
+       {Case{0, true, "splash en"}, Case{1, true, "splash de"}, Case{2, true, "splash 2"}, Case{9, true, "splash en"},
+        Case{0, false, "game en"}, Case{1, false, "game de"}, Case{2, false, "game en"}}) {
     Language = c.language;
     LoadLanguageTexts(c.splash);
     ASSERT_EQ(LangTexts.Count(), 1u);
@@ -289,7 +306,9 @@ TEST_F(ConfigTest, LanguageSetWithNeitherFileLeavesTheTextsEmpty) {
     LoadLanguageTexts(true);
     ADD_FAILURE();
   } catch (const platform::EFOpenError& e) {
-    EXPECT_STREQ(e.what(), "Datei Langs\\SPLASH.txt kann nicht ge\xF6" "ffnet werden");
+    EXPECT_STREQ(e.what(),
+                 "Datei Langs\\SPLASH.txt kann nicht ge\xF6"
+                 "ffnet werden");
   }
   EXPECT_TRUE(LangTexts.Empty());
 }

@@ -1,11 +1,12 @@
 // The data-file check over FILELIST.TXT.
+#include "datafiles/filelist.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "datafiles/encrypt.h"
-#include "datafiles/filelist.h"
 #include "platform/stringlist.h"
 #include "tests/support/test_support.h"
 

@@ -1,10 +1,11 @@
 // The machine probes: their logic over injected data, and the real calls on
 // SDL's dummy display.
+#include "datafiles/probes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "datafiles/probes.h"
 #include "platform/window.h"
 
 using namespace datafiles;

@@ -1,7 +1,8 @@
 // The start-up's first steps up to the data-file check, on a program folder
 // made for each test; the error box is captured instead of shown.
-#include <gtest/gtest.h>
+#include "shell/startup.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -15,7 +16,6 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/window.h"
-#include "shell/startup.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -128,16 +128,19 @@ TEST_F(StartupTest, ErrorsBeforeTheCheckAreShownAndEndTheProgram) {
          fs::current_path(datas);
          WriteCodedLines("FIRSTINT.CFG", {"1"});
        },
-       "Listenindex \xC3\xBC" "berschreitet das Maximum (1)"},
+       "Listenindex \xC3\xBC"
+       "berschreitet das Maximum (1)"},
       {"no start-up texts", [](const fs::path& datas) { fs::remove_all(datas / "Langs"); },
-       "Datei Langs\\SPLASH.txt kann nicht ge\xC3\xB6" "ffnet werden"},
+       "Datei Langs\\SPLASH.txt kann nicht ge\xC3\xB6"
+       "ffnet werden"},
       {"start-up texts short of a line",
        [](const fs::path& datas) {
          fs::current_path(datas);
          WriteCodedLines("Langs\\SPLASH.txt", {"only one line"});
          WriteCodedLines("FILELIST.TXT", {"1", "Langs\\Missing.txt"});
        },
-       "Listenindex \xC3\xBC" "berschreitet das Maximum (1)"},
+       "Listenindex \xC3\xBC"
+       "berschreitet das Maximum (1)"},
   };
   for (const auto& c : cases) {
     MakeProgramFolder();
