@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -41,7 +42,11 @@ std::string BoxText(const std::string& text) {
 }  // namespace
 
 bool StartVideo() {
+  static bool stopAtExit = false;
   if (!videoStarted) videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // An X server keeps a changed display mode after its client is gone, so
+  // every way out of the program puts the desktop's mode back.
+  if (videoStarted && !stopAtExit) stopAtExit = std::atexit(StopVideo) == 0;
   return videoStarted;
 }
 
