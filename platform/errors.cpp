@@ -21,6 +21,8 @@ ERangeError::ERangeError() : Error("Fehler bei Bereichspr\xFC" "fung") {}
 EListError::EListError(std::int64_t index)
     : Error("Listenindex \xFC" "berschreitet das Maximum (" + std::to_string(index) + ")") {}
 
+EInOutError::EInOutError(int code) : Error("E/A-Fehler " + std::to_string(code)), ErrorCode(code) {}
+
 EIntOverflow::EIntOverflow() : Error("Integer-\xDC" "berlauf") {}
 
 }  // namespace platform

@@ -51,6 +51,13 @@ class EIntOverflow : public Error {
   EIntOverflow();
 };
 
+// An input/output operation of the run-time failed, with the system's error code.
+class EInOutError : public Error {
+ public:
+  explicit EInOutError(int code);
+  int ErrorCode;
+};
+
 // A picture, sound or other binary content that cannot be decoded.
 class EDecodeError : public Error {
  public:

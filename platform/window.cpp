@@ -1,0 +1,187 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace platform {
+
+std::function<void(const std::string&)> ErrorBoxCapture;
+
+namespace {
+
+bool videoStarted = false;
+SDL_Window* mainWindow = nullptr;
+
+int DisplayIndex() {
+  if (mainWindow) {
+    int index = SDL_GetWindowDisplayIndex(mainWindow);
+    if (index >= 0) return index;
+  }
+  return 0;
+}
+
+DisplayModeInfo ToInfo(const SDL_DisplayMode& mode) {
+  return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+}
+
+// The box wants LF line breaks and UTF-8; the game's texts have CR LF and Windows-1252.
+std::string BoxText(const std::string& text) {
+  std::string lf;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf += text[i];
+  }
+  return Cp1252ToUtf8(lf);
+}
+
+}  // namespace
+
+bool StartVideo() {
+  static bool stopAtExit = false;
+  if (!videoStarted) videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // An X server keeps a changed display mode after its client is gone, so
+  // every way out of the program puts the desktop's mode back.
+  if (videoStarted && !stopAtExit) stopAtExit = std::atexit(StopVideo) == 0;
+  return videoStarted;
+}
+
+void StopVideo() {
+  DestroyMainWindow();
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted = false;
+}
+
+int DisplayBitsPerPixel() {
+  auto mode = DesktopMode();
+  return mode ? mode->BitsPerPixel : 0;
+}
+
+std::optional<std::vector<DisplayModeInfo>> DisplayModes() {
+  if (!videoStarted) return std::nullopt;
+  int display = DisplayIndex();
+  int count = SDL_GetNumDisplayModes(display);
+  if (count < 0) return std::nullopt;
+  std::vector<DisplayModeInfo> modes;
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) return std::nullopt;
+    modes.push_back(ToInfo(mode));
+  }
+  return modes;
+}
+
+std::optional<DisplayModeInfo> DesktopMode() {
+  SDL_DisplayMode mode;
+  if (!videoStarted || SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) return std::nullopt;
+  return ToInfo(mode);
+}
+
+std::optional<DisplayModeInfo> CurrentMode() {
+  SDL_DisplayMode mode;
+  if (!videoStarted || SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) != 0) return std::nullopt;
+  return ToInfo(mode);
+}
+
+void CreateMainWindow(const std::string& title, int clientWidth, int clientHeight, bool framed) {
+  if (mainWindow) return;
+  if (!StartVideo()) throw Error(std::string("SDL: ") + SDL_GetError());
+  Uint32 flags = SDL_WINDOW_HIDDEN | (framed ? 0 : SDL_WINDOW_BORDERLESS);
+  mainWindow = SDL_CreateWindow(Cp1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                clientWidth, clientHeight, flags);
+  if (!mainWindow) throw Error(std::string("SDL: ") + SDL_GetError());
+}
+
+void DestroyMainWindow() {
+  if (mainWindow) SDL_DestroyWindow(mainWindow);
+  mainWindow = nullptr;
+}
+
+bool MainWindowExists() { return mainWindow != nullptr; }
+
+SDL_Window* MainWindowHandle() { return mainWindow; }
+
+void ShowMainWindow() {
+  if (mainWindow) SDL_ShowWindow(mainWindow);
+}
+
+void SetWindowFramed(bool framed) {
+  if (mainWindow) SDL_SetWindowBordered(mainWindow, framed ? SDL_TRUE : SDL_FALSE);
+}
+
+void SetClientSize(int width, int height) {
+  if (mainWindow) SDL_SetWindowSize(mainWindow, width, height);
+}
+
+void MoveWindowTo(int x, int y) {
+  if (mainWindow) SDL_SetWindowPosition(mainWindow, x, y);
+}
+
+void CentreWindow() {
+  if (mainWindow) {
+    int display = DisplayIndex();
+    SDL_SetWindowPosition(mainWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+}
+
+void RestoreWindow() {
+  if (mainWindow) SDL_RestoreWindow(mainWindow);
+}
+
+bool EnterFullScreenMode(const DisplayModeInfo& mode) {
+  if (!mainWindow) return false;
+  SDL_DisplayMode request{};
+  request.w = mode.Width;
+  request.h = mode.Height;
+  request.refresh_rate = mode.RefreshRate;
+  // Keep the desktop's pixel format: the colour depth must not change.
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(DisplayIndex(), &desktop) != 0) return false;
+  request.format = desktop.format;
+  if (SDL_SetWindowDisplayMode(mainWindow, &request) != 0 ||
+      SDL_SetWindowFullscreen(mainWindow, SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(mainWindow, 0);
+    return false;
+  }
+  return true;
+}
+
+void LeaveFullScreenMode() {
+  if (mainWindow) SDL_SetWindowFullscreen(mainWindow, 0);
+}
+
+std::optional<WindowInfo> QueryMainWindow() {
+  if (!mainWindow) return std::nullopt;
+  SDL_PumpEvents();
+  WindowInfo info;
+  SDL_GetWindowPosition(mainWindow, &info.X, &info.Y);
+  SDL_GetWindowSize(mainWindow, &info.ClientWidth, &info.ClientHeight);
+  Uint32 flags = SDL_GetWindowFlags(mainWindow);
+  info.Framed = (flags & SDL_WINDOW_BORDERLESS) == 0;
+  info.FullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  info.Shown = (flags & SDL_WINDOW_SHOWN) != 0;
+  info.Title = SDL_GetWindowTitle(mainWindow);
+  return info;
+}
+
+void ShowErrorBox(const std::string& text) {
+  std::string utf8 = BoxText(text);
+  if (ErrorBoxCapture) {
+    ErrorBoxCapture(utf8);
+    return;
+  }
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", utf8.c_str(), mainWindow) != 0) {
+    std::fprintf(stderr, "Kelvane: %s\n", utf8.c_str());
+  }
+}
+
+void ResetWindowState() {
+  StopVideo();
+  ErrorBoxCapture = nullptr;
+}
+
+}  // namespace platform

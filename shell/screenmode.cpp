@@ -1,0 +1,55 @@
+#include "shell/screenmode.h"
+
+#include "datafiles/globals.h"
+#include "datafiles/probes.h"
+#include "platform/window.h"
+
+namespace shell {
+
+namespace {
+
+void ApplyWindowMode(int width, int height) {
+  // SDL puts back the display mode the desktop had when the program started.
+  platform::LeaveFullScreenMode();
+  // A desktop panel is the window manager's business on Linux; a full-screen
+  // window covers it and leaving full screen shows it again, so the taskbar
+  // needs no step of its own here.
+  platform::SetWindowFramed(datafiles::WindowFrame);
+  platform::SetClientSize(width, height);
+  platform::CentreWindow();
+  platform::RestoreWindow();
+}
+
+bool ApplyFullScreenMode(int width, int height) {
+  platform::MoveWindowTo(0, 0);
+  platform::SetWindowFramed(false);
+  platform::SetClientSize(width, height);
+  auto mode = datafiles::FindDisplayMode(platform::DisplayModes(), width, height, platform::DisplayBitsPerPixel());
+  return mode && platform::EnterFullScreenMode(*mode);
+}
+
+}  // namespace
+
+void OpenMainWindow() { platform::CreateMainWindow("Kelvane", MainClientWidth, MainClientHeight, true); }
+
+void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
+  if (toggle) datafiles::FullScreen = !datafiles::FullScreen;
+  int w = width;
+  int h = height;
+  if (w == 0 || h == 0) {
+    auto window = platform::QueryMainWindow();
+    w = window ? window->ClientWidth : MainClientWidth;
+    h = window ? window->ClientHeight : MainClientHeight;
+  }
+  if (datafiles::FullScreen) {
+    // A refused mode must not leave a game that believes it is full screen.
+    if (!ApplyFullScreenMode(w, h)) {
+      datafiles::FullScreen = false;
+      ApplyWindowMode(w, h);
+    }
+  } else {
+    ApplyWindowMode(w, h);
+  }
+}
+
+}  // namespace shell

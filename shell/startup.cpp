@@ -1,0 +1,71 @@
+#include "shell/startup.h"
+
+#include <exception>
+
+#include "datafiles/config.h"
+#include "datafiles/encrypt.h"
+#include "datafiles/filelist.h"
+#include "datafiles/globals.h"
+#include "datafiles/probes.h"
+#include "platform/convert.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/window.h"
+
+namespace shell {
+
+namespace {
+
+void ProbeMachine() {
+  datafiles::OSVersion = platform::RangeChecked<std::int8_t>(datafiles::GetOSVersion());
+  datafiles::ColorDepth = datafiles::GetColorDepth();
+}
+
+void SetDefaults() {
+  datafiles::Language = 0;
+  datafiles::FullScreen = true;
+  datafiles::WindowFrame = true;
+}
+
+void ReadStartupSettings() {
+  if (platform::FileExists("FIRSTINT.CFG")) {
+    datafiles::LoadFirstIntCfg();
+  } else {
+    datafiles::Language = platform::RangeChecked<std::uint8_t>(platform::StrToInt(datafiles::GetSystemLanguage()));
+  }
+}
+
+}  // namespace
+
+std::uint32_t TimeOfDaySeed(std::chrono::system_clock::time_point now) {
+  using namespace std::chrono;
+  auto sinceEpoch = duration_cast<milliseconds>(now.time_since_epoch());
+  return static_cast<std::uint32_t>(sinceEpoch.count() % duration_cast<milliseconds>(days(1)).count());
+}
+
+bool RunStartupChecksIn(const std::filesystem::path& programFolder, int& exitCode) {
+  try {
+    ProbeMachine();
+    SetDefaults();
+    platform::RandSeed = TimeOfDaySeed(std::chrono::system_clock::now());
+    datafiles::FileKey = datafiles::DefaultFileKey;
+    platform::SetCurrentFolder(programFolder / "DATAS");
+    ReadStartupSettings();
+    datafiles::LoadLanguageTexts(true);
+    if (!datafiles::CheckFileList()) {
+      platform::ShowErrorBox(datafiles::LangTexts[0] + "\r\n" + datafiles::LangTexts[1]);
+      exitCode = 0;
+      return false;
+    }
+  } catch (const std::exception& e) {
+    platform::ShowErrorBox(e.what());
+    exitCode = 1;
+    return false;
+  }
+  return true;
+}
+
+bool RunStartupChecks(int& exitCode) { return RunStartupChecksIn(platform::ProgramFolder(), exitCode); }
+
+}  // namespace shell
