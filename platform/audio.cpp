@@ -1,0 +1,143 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform {
+
+struct AudioSample {
+  Mix_Chunk* chunk;
+};
+
+struct AudioStream {
+  Mix_Music* music;
+  bool loop;
+};
+
+std::uint32_t AudioRequiredVersion = SDL_VERSIONNUM(2, 6, 0);
+
+namespace {
+
+bool subsystemStarted = false;  // our own SDL_InitSubSystem, balanced in AudioClose
+bool mixerOpen = false;
+AudioStream* playingStream = nullptr;  // the stream last started, for its stop
+
+// A read-only SDL view of a memory block; null for an empty one, which SDL refuses.
+SDL_RWops* MemoryView(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+  return SDL_RWFromConstMem(data, static_cast<int>(size));
+}
+
+}  // namespace
+
+int AudioOutputDeviceCount() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  int count = SDL_GetNumAudioDevices(0);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return count;
+}
+
+std::uint32_t AudioLibraryVersion() {
+  const SDL_version* v = Mix_Linked_Version();
+  return SDL_VERSIONNUM(v->major, v->minor, v->patch);
+}
+
+bool AudioOpen(int mixRate, int maxChannels) {
+  if (mixerOpen) return true;
+  if (!subsystemStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystemStarted = true;
+  }
+  // Without the Ogg decoder the samples still work; the music then opens as no stream.
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(mixRate, AUDIO_S16SYS, 2, 1024) != 0) return false;
+  mixerOpen = true;
+  Mix_AllocateChannels(maxChannels);
+  return true;
+}
+
+void AudioClose() {
+  if (mixerOpen) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    mixerOpen = false;
+  }
+  Mix_Quit();
+  if (subsystemStarted) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemStarted = false;
+  }
+}
+
+bool AudioIsOpen() { return mixerOpen; }
+
+AudioSample* SampleLoad(const std::uint8_t* data, std::size_t size) {
+  if (!mixerOpen) return nullptr;
+  SDL_RWops* view = MemoryView(data, size);
+  if (view == nullptr) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(view, 1);  // decodes and copies: the block may go
+  if (chunk == nullptr) return nullptr;
+  return new AudioSample{chunk};
+}
+
+int SamplePlay(AudioSample* sample) {
+  if (sample == nullptr || !mixerOpen) return -1;
+  return Mix_PlayChannel(-1, sample->chunk, 0);
+}
+
+void SampleFree(AudioSample* sample) {
+  if (sample == nullptr) return;
+  Mix_FreeChunk(sample->chunk);  // halts the channels still playing it
+  delete sample;
+}
+
+std::size_t SampleBytes(const AudioSample* sample) { return sample == nullptr ? 0 : sample->chunk->alen; }
+
+int PlayingChannels() { return mixerOpen ? Mix_Playing(-1) : 0; }
+
+AudioStream* StreamOpen(const std::uint8_t* data, std::size_t size) {
+  if (!mixerOpen) return nullptr;
+  SDL_RWops* view = MemoryView(data, size);
+  if (view == nullptr) return nullptr;
+  // The decoder keeps reading `data` through the view until the music is freed.
+  Mix_Music* music = Mix_LoadMUS_RW(view, 1);
+  if (music == nullptr) return nullptr;
+  return new AudioStream{music, false};
+}
+
+void StreamSetLoop(AudioStream* stream) {
+  if (stream != nullptr) stream->loop = true;
+}
+
+int StreamPlay(AudioStream* stream) {
+  if (stream == nullptr || !mixerOpen) return -1;
+  if (Mix_PlayMusic(stream->music, stream->loop ? -1 : 1) != 0) return -1;
+  playingStream = stream;
+  return MusicChannelNumber;
+}
+
+void ChannelSetVolume(int channel, std::uint8_t volume) {
+  // Only the music's channel is ever addressed; a sample channel's volume is
+  // never set (Mix_Volume(-1, ...) would set all of them).
+  if (channel != MusicChannelNumber || !mixerOpen) return;
+  Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void StreamStop(AudioStream* stream) {
+  if (stream == nullptr || stream != playingStream || !mixerOpen) return;
+  Mix_HaltMusic();
+}
+
+void StreamClose(AudioStream* stream) {
+  if (stream == nullptr) return;
+  if (stream == playingStream) playingStream = nullptr;
+  Mix_FreeMusic(stream->music);  // halts it first when it plays
+  delete stream;
+}
+
+bool MusicIsPlaying() { return mixerOpen && Mix_PlayingMusic() != 0; }
+
+int MixerVolume(std::uint8_t volume) { return (volume * MIX_MAX_VOLUME * 2 + 255) / 510; }
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// The background music: one tune, read whole into MusicData and played from
+// that memory as an endless loop. MusicData stays alive and unchanged while its
+// stream is open; a missing tune falls back to "Autumn".
+#include <cstdint>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/memstream.h"
+
+namespace sound {
+
+using TStream = platform::AudioStream*;
+
+extern bool MusicPlaying;               // the music was started and not stopped
+extern platform::TMemoryStream MusicData;  // the decoded file of the current tune
+extern TStream MusicStream;             // null when no stream is open
+extern int MusicChannel;                // the channel it plays on, -1 for none
+
+// Starts tune `name` from its beginning, looping, at MusicVolume, in place of
+// the tune before. Without sound it only renews MusicData.
+void PlayMusic(std::string name);
+// Reads and decodes `name` into `mem` and opens a stream on it; true when a
+// stream was made over a file that is not empty. A stream still open on `mem`
+// is closed first, since its memory is about to be replaced.
+bool OpenStream(const std::string& name, platform::TMemoryStream& mem, TStream& stream);
+void SetStreamLoop(TStream& stream);
+void PlayStream(int& channel, TStream& stream);
+void SetChannelVolume(int& channel, std::uint8_t volume);
+// Stops the stream; it stays open and only PlayMusic starts music again.
+void StopStream(TStream& stream);
+// Closes the stream and clears the handle and MusicChannel, so a stream is never
+// closed twice nor addressed after it went.
+void CloseStream(TStream& stream);
+// Releases MusicData (shutdown, after the stream and the library are closed).
+void FreeMusicData();
+
+}  // namespace sound

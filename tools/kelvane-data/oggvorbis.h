@@ -1,0 +1,13 @@
+#pragma once
+// Ogg Vorbis through libvorbisenc, for the tunes. A fixed stream serial keeps
+// builds repeatable; no loop tags are written (the game loops the whole tune).
+#include <cstdint>
+#include <vector>
+
+#include "tools/kelvane-data/synth.h"
+
+namespace datagen {
+
+std::vector<std::uint8_t> EncodeOggVorbis(const Signal& signal, int rate, float quality, int serial);
+
+}  // namespace datagen
