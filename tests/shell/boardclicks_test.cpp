@@ -1,6 +1,7 @@
 // Board clicks by state and by the click tables of the three input modes.
 #include <gtest/gtest.h>
 
+#include "game/hiscores.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell;
@@ -155,7 +156,10 @@ TEST_F(BoardClicks, SolvingPlacementStartsTheFadeWithItsSound) {
       SetUp();
       game::Board.Cells[0][8].Value = game::Board.Cells[0][8].Solution;
       datafiles::SoundOn = sound;
-      game::GameSeams.InsertHiScore = [record] { return record; };
+      // A new record takes first place; a slow time behind ten fast ones does not.
+      game::HiScores.Clear();
+      for (int i = 0; i < game::HiScoreLines; ++i) game::HiScores.Add(record ? "-" : "00:00:01 - Ann");
+      game::PlayTimeMs = 60'000;
       Arrange(Mode::Direct, Kind::Empty, digit);
       Take();
       SceneMouseDown(TMouseButton::Left);
