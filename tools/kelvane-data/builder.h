@@ -55,5 +55,6 @@ int AssetNumber(const std::string& text, const std::string& file, std::size_t li
 // The parts of the data. Each adds its files to the writer.
 void BuildTexts(DataWriter& writer);
 void BuildPuzzles(DataWriter& writer);
+void BuildSplash(DataWriter& writer);
 
 }  // namespace datagen

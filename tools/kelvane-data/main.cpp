@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     datagen::DataWriter writer(out, assets);
     datagen::BuildTexts(writer);
     datagen::BuildPuzzles(writer);
+    datagen::BuildSplash(writer);
     writer.AddFolder("SAVED");
     writer.WriteFileList();
   } catch (const std::exception& e) {
