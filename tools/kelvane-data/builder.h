@@ -57,5 +57,6 @@ void BuildTexts(DataWriter& writer);
 void BuildPuzzles(DataWriter& writer);
 void BuildSounds(DataWriter& writer);
 void BuildMusic(DataWriter& writer);
+void BuildSplash(DataWriter& writer);
 
 }  // namespace datagen

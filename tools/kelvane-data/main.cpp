@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     datagen::BuildPuzzles(writer);
     datagen::BuildSounds(writer);
     datagen::BuildMusic(writer);
+    datagen::BuildSplash(writer);
     writer.AddFolder("SAVED");
     writer.WriteFileList();
   } catch (const std::exception& e) {

@@ -1,0 +1,36 @@
+#pragma once
+// The scene's mouse events: a move records the pointer, a press acts on the
+// board with the cell and digit of the last frame's hit test, a release ends
+// the hold that the scene buttons look at.
+#include <cstdint>
+
+namespace shell {
+
+enum class TMouseButton { Left, Right, Middle };
+
+// Event sound slots.
+enum TSound : int {
+  SoundButton = 1,
+  SoundShowBS = 2,
+  SoundHelp = 3,
+  SoundDelete = 4,
+  SoundSolved = 5,
+  SoundMark = 6,
+  SoundPlace = 7,
+  SoundHiScore = 8,
+  SoundPinned = 9,
+};
+
+// A mouse button went down on the scene while the menu was hidden and is still held.
+extern bool MouseDown;
+
+void SceneMouseMove(int x, int y);
+void SceneMouseDown(TMouseButton button);
+void SceneMouseUp();
+
+// Plays event sound `slot` when sound effects are on.
+void PlaySound(int slot);
+
+void ResetBoardClickState();
+
+}  // namespace shell

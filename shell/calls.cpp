@@ -1,0 +1,7 @@
+#include "shell/calls.h"
+
+namespace shell {
+
+TShellCalls Calls;
+
+}  // namespace shell

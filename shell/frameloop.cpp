@@ -1,0 +1,120 @@
+#include "shell/frameloop.h"
+
+#include <cmath>
+#include <limits>
+
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/hittest.h"
+#include "game/seams.h"
+#include "game/state.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "shell/calls.h"
+#include "shell/cursors.h"
+#include "shell/keyboard.h"
+#include "shell/menustate.h"
+#include "shell/scenebuttons.h"
+
+namespace shell {
+
+std::unique_ptr<THiTimer> HiTimer;
+bool RepaintRequested = false;
+std::function<std::uint64_t()> CaretTicks = platform::TickCount64;
+
+namespace {
+
+bool idleInstalled = false;
+// Milliseconds measured while playing, unrounded, and that total as rounded
+// when it was last added.
+double playedMs = 0.0;
+std::int64_t playedRoundedMs = 0;
+
+// Closes the frame's update bracket and asks for a repaint, also after a frame
+// failed part-way, so the next frames are shown normally.
+struct SceneUpdate {
+  ~SceneUpdate() { RepaintRequested = true; }
+};
+
+void UpdateCaret() {
+  if (!NameEntryPage || !Calls.GetLabel1Caption) return;
+  const std::string caption = Calls.GetLabel1Caption();
+  const bool shown = !caption.empty() && caption.back() == '_';
+  const bool blinkOn = MenuVisible && NameEditing && (CaretTicks() / 500) % 2 == 0;
+  if (blinkOn) {
+    if (!shown) Call(Calls.SetLabel1Caption, EditedName + "_");
+  } else if (shown) {
+    Call(Calls.SetLabel1Caption, EditedName);
+  }
+}
+
+void DrawCell(int x, int y) { Call(game::GameSeams.DrawCells, x, y, x, y); }
+
+void DrawBoardChanges() {
+  const auto& b = game::Board;
+  Call(Calls.DrawClock, game::PlayTimeMs / 1000);
+  if (b.PrevCursorX >= 0 && b.PrevCursorY >= 0) DrawCell(b.PrevCursorX, b.PrevCursorY);
+  if (b.CursorX >= 0) DrawCell(b.CursorX, b.CursorY);
+  if (b.PickerInput) {
+    if (b.PickerOpen) Call(Calls.DrawPicker);
+  } else if (b.CursorX >= 0 &&
+             static_cast<std::uint64_t>(game::PlayTimeMs) > static_cast<std::uint64_t>(game::LastCursorMove) + 100) {
+    Call(Calls.DrawCellCandidates);
+  }
+  game::UpdateCursor();
+}
+
+void DrawScene() {
+  UpdateSceneButtons();
+  if (game::PuzzleSolved) {
+    if (game::SolvedAnim) Call(Calls.DrawSolvedFade);
+  } else {
+    DrawBoardChanges();
+  }
+  if (ShowFPS) Call(Calls.DrawFPS, true);
+}
+
+}  // namespace
+
+void InstallIdleHandler() { idleInstalled = true; }
+void RemoveIdleHandler() { idleInstalled = false; }
+bool IdleHandlerInstalled() { return idleInstalled; }
+
+void AdvanceClocks(double deltaSeconds) {
+  if (game::GameState != game::GamePlaying) return;
+  const double total = playedMs + deltaSeconds * 1000.0;
+  // nearbyint rounds halves to even in the default rounding mode.
+  const auto rounded = static_cast<std::int64_t>(std::nearbyint(total));
+  const std::int64_t added = rounded - playedRoundedMs;
+  std::uint32_t& clock = game::PuzzleSolved ? game::SolvedTimer : game::PlayTimeMs;
+  const std::int64_t sum = static_cast<std::int64_t>(clock) + added;
+  if (sum < 0 || sum > std::numeric_limits<std::uint32_t>::max()) throw platform::ERangeError();
+  clock = static_cast<std::uint32_t>(sum);
+  playedMs = total;
+  playedRoundedMs = rounded;
+}
+
+void IdleLoop() {
+  AdvanceClocks(HiTimer ? HiTimer->GetDelta() : 0.0);
+  {
+    SceneUpdate update;
+    UpdateCaret();
+    if (MenuVisible) {
+      SetScreenCursor(datafiles::CursorMode);
+    } else {
+      DrawScene();
+    }
+  }
+  if (HiTimer) HiTimer->Update();
+}
+
+void ResetFrameLoopState() {
+  HiTimer.reset();
+  RepaintRequested = false;
+  CaretTicks = platform::TickCount64;
+  idleInstalled = false;
+  playedMs = 0.0;
+  playedRoundedMs = 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,214 @@
+// The keys by state and the name typing.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/events.h"
+#include "tests/shell/shell_fixture.h"
+
+using namespace shell;
+using namespace platform;
+
+namespace shelltest {
+namespace {
+
+class Keys : public ShellTest {
+ protected:
+  void StartTyping(int page, const std::string& name) {
+    MenuVisible = true;
+    CurrentPage = page;
+    NameEntryPage = true;
+    NameEditing = true;
+    EditedName = name;
+    game::GameState = game::GameInMenu;
+  }
+  void Type(const std::string& keys) {
+    for (char k : keys) FormKeyDown(k, false, false);
+  }
+};
+
+TEST(NameChar, FollowsTheVirtualKeyTable) {
+  struct Case {
+    int vk;
+    bool shift;
+    int code;  // -1: nothing
+  };
+  const Case cases[] = {
+      {'A', true, 'A'},         {'B', false, 'b'},         {'1', false, '1'},         {'1', true, -1},
+      {VK_SPACE, false, ' '},   {VK_SPACE, true, -1},      {VK_OEM_1, false, 218},    {VK_OEM_1, true, 186},
+      {VK_OEM_3, false, 224},   {VK_OEM_3, true, 192},     {VK_OEM_7, false, 254},    {VK_OEM_7, true, 222},
+      {VK_OEM_MINUS, false, 189}, {VK_OEM_MINUS, true, -1}, {VK_OEM_4, false, 223},   {VK_OEM_4, true, -1},
+      {96, false, -1},          {VK_LEFT, false, -1},      {VK_RETURN, false, -1},    {VK_OTHER, false, -1},
+  };
+  for (const auto& c : cases) {
+    const auto got = NameChar(c.vk, c.shift);
+    if (c.code < 0) {
+      EXPECT_FALSE(got.has_value()) << c.vk << " " << c.shift;
+    } else {
+      ASSERT_TRUE(got.has_value()) << c.vk;
+      EXPECT_EQ(static_cast<unsigned char>(*got), c.code) << c.vk << " " << c.shift;
+    }
+  }
+}
+
+TEST(VirtualKey, MapsUsAndGermanKeysToWindowsNumbers) {
+  struct Case {
+    std::int32_t sdl;
+    int vk;
+  };
+  const Case cases[] = {{'a', 'A'},  {'z', 'Z'},       {'7', '7'},       {'\r', VK_RETURN}, {27, VK_ESCAPE},
+                        {8, VK_BACK}, {';', VK_OEM_1},  {0xFC, VK_OEM_1}, {0xF6, VK_OEM_3},  {0xE4, VK_OEM_7},
+                        {0xDF, VK_OEM_4}, {'-', VK_OEM_MINUS}, {'[', VK_OEM_4}};
+  for (const auto& c : cases) EXPECT_EQ(VirtualKey(c.sdl), c.vk) << c.sdl;
+}
+
+TEST_F(Keys, HintAndFrameRateOnlyWhilePlaying) {
+  for (bool menu : {false, true}) {
+    for (std::uint8_t state : {game::GamePlaying, game::GameInMenu}) {
+      MenuVisible = menu;
+      game::GameState = state;
+      ShowFPS = false;
+      FormKeyDown('H', false, false);
+      FormKeyDown('I', false, false);
+      const bool playing = state == game::GamePlaying;
+      EXPECT_EQ(Take(), playing ? std::vector<std::string>{"Hint"} : std::vector<std::string>{});
+      EXPECT_EQ(ShowFPS, playing);
+      FormKeyUp('I');
+      EXPECT_FALSE(ShowFPS);
+      EXPECT_EQ(Take(), std::vector<std::string>{"NoFPS"});
+    }
+  }
+}
+
+TEST_F(Keys, EscapeTogglesTheMenuExceptAfterTheNamePage) {
+  CurrentPage = MainPage;
+  FormKeyDown(VK_ESCAPE, false, false);
+  EXPECT_TRUE(MenuVisible);
+  EXPECT_EQ(game::GameState, game::GameInMenu);
+  FormKeyDown(VK_ESCAPE, false, false);
+  EXPECT_FALSE(MenuVisible);
+  Take();
+  CurrentPage = NamePage;  // hidden after Enter on the name page
+  FormKeyDown(VK_ESCAPE, false, false);
+  EXPECT_FALSE(MenuVisible);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Keys, AltEnterSwitchesWithoutFramesAndRebuildsTheShownPage) {
+  InstallIdleHandler();
+  datafiles::FullScreenPossible = false;
+  FormKeyDown(VK_RETURN, false, true);
+  EXPECT_TRUE(Take().empty());
+  datafiles::FullScreenPossible = true;
+  FormKeyDown(VK_RETURN, false, true);
+  EXPECT_EQ(Take(), std::vector<std::string>{"Toggle"});
+  EXPECT_TRUE(IdleHandlerInstalled());
+  MenuVisible = true;
+  CurrentPage = 5;
+  FormKeyDown(VK_RETURN, false, true);
+  EXPECT_EQ(Take(), std::vector<std::string>({"Toggle", "Build5"}));
+  // A failing switch leaves the frame loop running.
+  Calls.SetScreenMode = [](int, int, bool) { throw std::runtime_error("no mode"); };
+  EXPECT_THROW(FormKeyDown(VK_RETURN, false, true), std::runtime_error);
+  EXPECT_TRUE(IdleHandlerInstalled());
+}
+
+TEST_F(Keys, TypingAppendsRemovesAndStopsAtFifteen) {
+  StartTyping(MainPage, "");
+  FormKeyDown('A', true, false);
+  Type("B1");
+  EXPECT_EQ(EditedName, "Ab1");
+  EXPECT_EQ(label1, "Ab1");
+  FormKeyDown(VK_BACK, false, false);
+  EXPECT_EQ(EditedName, "Ab");
+  Type("CDEFGHIJKLMNO");
+  EXPECT_EQ(EditedName.size(), 15u);
+  Take();
+  FormKeyDown('X', false, false);
+  EXPECT_EQ(EditedName, "Abcdefghijklmno");
+  EXPECT_EQ(Take(), std::vector<std::string>{"S1"});
+  // A longer name from elsewhere is cut by any key, an arrow too.
+  EditedName = std::string(20, 'q');
+  FormKeyDown(VK_LEFT, false, false);
+  EXPECT_EQ(EditedName, std::string(15, 'q'));
+  EXPECT_EQ(Take(), std::vector<std::string>{"S1"});
+  // Backspace on an empty name only sets the label again.
+  EditedName.clear();
+  label1 = "stale_";
+  FormKeyDown(VK_BACK, false, false);
+  EXPECT_EQ(label1, "");
+}
+
+TEST_F(Keys, TypingAtTheMenuStateTypesHAndI) {
+  StartTyping(MainPage, "");
+  Type("HI");
+  EXPECT_EQ(EditedName, "hi");
+  EXPECT_FALSE(ShowFPS);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Keys, EnterOnTheNamePageTakesTheTrimmedNameOrJohnDoe) {
+  struct Case {
+    const char* typed;
+    int tag;
+    const char* player;
+    const char* action;
+  };
+  const Case cases[] = {
+      {"", 0, "John Doe", "Menu"},
+      {"   ", 0, "John Doe", "Menu"},
+      {"  Ann ", 0, "Ann", "Menu"},
+      {"Bob", 4, "Bob", "Button1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    StartTyping(NamePage, c.typed);
+    button1Tag = c.tag;
+    label1 = "unchanged";
+    Take();
+    FormKeyDown(VK_RETURN, false, false);
+    EXPECT_EQ(datafiles::PlayerName, c.player);
+    EXPECT_FALSE(NameEditing);
+    EXPECT_EQ(game::GameState, game::GamePlaying);
+    EXPECT_EQ(Take(), std::vector<std::string>{c.action});
+    EXPECT_EQ(EditedName, c.typed);
+    EXPECT_EQ(label1, "unchanged");
+  }
+}
+
+TEST_F(Keys, EnterOnTheMainPageNeedsAName) {
+  datafiles::PlayerName = "Old";
+  StartTyping(MainPage, "  ");
+  FormKeyDown(VK_RETURN, false, false);
+  EXPECT_EQ(datafiles::PlayerName, "Old");
+  EXPECT_TRUE(NameEditing);
+  EditedName = " Eve ";
+  FormKeyDown(VK_RETURN, false, false);
+  EXPECT_EQ(datafiles::PlayerName, "Eve");
+  EXPECT_FALSE(NameEditing);
+  EXPECT_EQ(EditedName, " Eve ");
+  EXPECT_TRUE(MenuVisible);
+  EXPECT_EQ(game::GameState, game::GameInMenu);
+}
+
+TEST_F(Keys, EscapeOnTheNamePageOnlyRefreshesTheLabel) {
+  StartTyping(NamePage, "Zoe");
+  label1 = "Zoe_";
+  FormKeyDown(VK_ESCAPE, false, false);
+  EXPECT_TRUE(MenuVisible);
+  EXPECT_EQ(label1, "Zoe");
+  StartTyping(MainPage, "Zoe");
+  FormKeyDown(VK_ESCAPE, false, false);  // hides the menu: no typing after it
+  EXPECT_FALSE(MenuVisible);
+  EXPECT_EQ(EditedName, "Zoe");
+}
+
+TEST(TrimBlanks, StripsControlCharactersAndSpacesAtBothEnds) {
+  EXPECT_EQ(TrimBlanks(" \tAnn\r\n "), "Ann");
+  EXPECT_EQ(TrimBlanks("  "), "");
+  EXPECT_EQ(TrimBlanks("A b"), "A b");
+  EXPECT_EQ(TrimBlanks("\xE9t\xE9"), "\xE9t\xE9");  // high bytes are letters
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,118 @@
+// The scene buttons' poll over a few frames: light, press, act, release.
+#include <gtest/gtest.h>
+
+#include "tests/shell/shell_fixture.h"
+
+using namespace shell;
+
+namespace shelltest {
+namespace {
+
+class SceneButtons : public ShellTest {
+ protected:
+  // The fixture's buttons: 80 x 40 at x 660, y 400 / 460 / 520.
+  static void PointAtButton(int i, int dx = 10, int dy = 10) { game::MousePos = {660 + dx, 340 + 60 * i + dy}; }
+};
+
+TEST_F(SceneButtons, PressActsOnceAndReleaseLightsAgain) {
+  struct Step {
+    const char* what;
+    bool over, down;
+    int hover;
+    std::vector<std::string> log;
+  };
+  const Step steps[] = {
+      {"enter", true, false, 3, {"Buttons", "S1"}},
+      {"rest", true, false, 3, {}},
+      {"press", true, true, -3, {"Buttons", "Menu"}},
+      {"hold", true, true, -3, {}},
+      {"release", true, false, 3, {"Buttons", "S1"}},
+      {"leave", false, false, 0, {"Buttons"}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    game::MousePos = s.over ? game::TPoint{700, 530} : game::TPoint{10, 10};
+    MouseDown = s.down;
+    MenuVisible = false;  // the recorder's menu opens; the poll only runs with it hidden
+    UpdateSceneButtons();
+    EXPECT_EQ(SceneButtonHover, s.hover);
+    EXPECT_EQ(Take(), s.log);
+  }
+  EXPECT_TRUE(SceneButtonDirty[3]);
+}
+
+TEST_F(SceneButtons, EdgesAreInclusiveAndHintsOffSkipTheHintButton) {
+  PointAtButton(1, 80, 40);
+  UpdateSceneButtons();
+  EXPECT_EQ(SceneButtonHover, 1);
+  PointAtButton(1, 81, 40);
+  UpdateSceneButtons();
+  EXPECT_EQ(SceneButtonHover, 0);
+  Take();
+  game::HelpOn = false;
+  PointAtButton(1);
+  MouseDown = true;
+  UpdateSceneButtons();
+  EXPECT_EQ(SceneButtonHover, 0);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(SceneButtons, OverlapGoesToTheHigherNumber) {
+  Calls.SceneButton = [](int) { return TButtonRect{100, 100, 50, 50}; };
+  game::MousePos = {120, 120};
+  UpdateSceneButtons();
+  EXPECT_EQ(SceneButtonHover, 3);
+}
+
+TEST_F(SceneButtons, NewGameButtonRestartsAnEnteredPuzzleElseStartsANewOne) {
+  struct Case {
+    const char* what;
+    bool entry, given, solved;
+    const char* action;
+  };
+  const Case cases[] = {
+      {"only empty cells", false, false, false, "NewGame()"},
+      {"only clues", true, true, false, "NewGame()"},
+      {"an entered digit", true, false, false, "Restart"},
+      {"solved", true, false, true, "NewGame()"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::ClearBoard();
+    game::Board.Cells[2][7].Value = c.entry ? -4 : 0;  // a flagged duplicate counts too
+    game::Board.Cells[2][7].Given = c.given ? 1 : 0;
+    game::PuzzleSolved = c.solved;
+    game::GameState = game::GameInMenu;  // the buttons act in the menu state too
+    SceneButtonHover = 0;
+    PointAtButton(2);
+    MouseDown = true;
+    Take();
+    UpdateSceneButtons();
+    EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", c.action}));
+  }
+}
+
+TEST_F(SceneButtons, HintButtonAsksForAHintAndAReloadRedrawsAtOnce) {
+  PointAtButton(1);
+  MouseDown = true;
+  UpdateSceneButtons();
+  EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", "Hint"}));
+  MouseDown = false;
+  UpdateSceneButtons();
+  Take();
+  SceneButtonHover = SceneButtonsReload;
+  UpdateSceneButtons();
+  EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", "S1"}));
+}
+
+TEST_F(SceneButtons, DraggingOntoAButtonActs) {
+  game::MousePos = {10, 10};
+  MouseDown = true;
+  UpdateSceneButtons();
+  PointAtButton(1);
+  UpdateSceneButtons();
+  EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", "Hint"}));
+}
+
+}  // namespace
+}  // namespace shelltest
