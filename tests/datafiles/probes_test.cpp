@@ -82,6 +82,7 @@ TEST(Probes, DisplayModeMatchTable) {
 
 TEST(Probes, RealCallsOnTheDummyDisplay) {
   // SDL's dummy display is one 1024x768 mode at 24 bits.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   EXPECT_EQ(GetOSVersion(), -1);
   EXPECT_EQ(GetColorDepth(), 24);
   EXPECT_TRUE(DisplayModeAvailable(1024, 768));

@@ -30,6 +30,7 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     datafiles::ResetGlobals();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("LC_ALL", "", 1);
     setenv("LC_MESSAGES", "", 1);
     setenv("LANG", "en_US.UTF-8", 1);
