@@ -16,9 +16,6 @@
 #include "shell/screenmode.h"
 #include "tests/shell/xvfb_display.h"
 
-// SDL's X11 driver starts libdbus, which keeps a buffer until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-
 using platform::QueryMainWindow;
 using shell::SetScreenMode;
 
