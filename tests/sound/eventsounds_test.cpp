@@ -1,8 +1,9 @@
 // The event-sound slots on the real mixer (dummy driver), with coded sound files
 // in a scratch folder. Each fixture file has a length of its own, so the size
 // of the sample in a slot tells which file it came from.
-#include <gtest/gtest.h>
+#include "sound/eventsounds.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include "game/seams.h"
 #include "platform/audio.h"
 #include "platform/errors.h"
-#include "sound/eventsounds.h"
 #include "sound/soundstart.h"
 #include "tests/sound/sound_fixture.h"
 

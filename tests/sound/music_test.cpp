@@ -1,5 +1,7 @@
 // The background music on the real mixer (dummy driver), with coded tunes in a
 // scratch folder.
+#include "sound/music.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "sound/eventsounds.h"
-#include "sound/music.h"
 #include "sound/soundstart.h"
 #include "tests/sound/sound_fixture.h"
 

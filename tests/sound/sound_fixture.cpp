@@ -53,8 +53,8 @@ namespace {
 datagen::Signal Tone(double seconds, double frequency) {
   datagen::Signal s(static_cast<std::size_t>(seconds * datagen::SynthRate));
   for (std::size_t i = 0; i < s.size(); ++i) {
-    s[i] = static_cast<float>(0.5 * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) /
-                                             datagen::SynthRate));
+    s[i] = static_cast<float>(
+        0.5 * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / datagen::SynthRate));
   }
   return s;
 }

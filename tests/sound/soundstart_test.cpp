@@ -1,5 +1,7 @@
 // The sound start on the real mixer: which machines get sound, and that a
 // machine without it runs every sound routine silently.
+#include "sound/soundstart.h"
+
 #include <gtest/gtest.h>
 
 #include "datafiles/globals.h"
@@ -8,7 +10,6 @@
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
-#include "sound/soundstart.h"
 #include "tests/sound/sound_fixture.h"
 
 using namespace sound;
@@ -35,7 +36,8 @@ TEST(MixerVolume, MapsTheGamesScaleOntoTheMixers) {
     EXPECT_EQ(platform::MixerVolume(static_cast<std::uint8_t>(c.game)), c.mixer) << c.game;
   }
   for (int v = 1; v < 256; ++v) {
-    EXPECT_GE(platform::MixerVolume(static_cast<std::uint8_t>(v)), platform::MixerVolume(static_cast<std::uint8_t>(v - 1)));
+    EXPECT_GE(platform::MixerVolume(static_cast<std::uint8_t>(v)),
+              platform::MixerVolume(static_cast<std::uint8_t>(v - 1)));
     EXPECT_GE(platform::MixerVolume(static_cast<std::uint8_t>(v)), 1) << "volume " << v << " must stay audible";
   }
 }

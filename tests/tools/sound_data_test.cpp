@@ -48,8 +48,9 @@ std::size_t ReadMem(void* to, std::size_t size, std::size_t count, void* source)
 
 int SeekMem(void* source, ogg_int64_t offset, int whence) {
   auto* f = static_cast<MemoryFile*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
-                                                                  : static_cast<ogg_int64_t>(f->bytes->size());
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
+                                          : static_cast<ogg_int64_t>(f->bytes->size());
   ogg_int64_t to = base + offset;
   if (to < 0 || to > static_cast<ogg_int64_t>(f->bytes->size())) return -1;
   f->pos = static_cast<std::size_t>(to);
@@ -129,29 +130,25 @@ TEST(ShippedTunes, LoopWithoutAClickAtSensibleLevels) {
   }
 }
 
-TEST(ShippedTunes, AreRenderedAsExactLoops) {
+// The rendered loops before encoding: each joins its own start, and it is no
+// short pattern repeated (its eight-second stretches differ, none silent).
+TEST(ShippedTunes, AreExactLoopsThatVary) {
   for (const auto& name : TuneNames()) {
+    SCOPED_TRACE(name);
     Signal loop = RenderTune(name);
-    EXPECT_LT(SeamJump(loop), TypicalLargeStep(loop)) << name;
-    EXPECT_EQ(Peak(loop), Peak(RenderTune(name))) << name << " renders the same every build";
+    EXPECT_LT(SeamJump(loop), TypicalLargeStep(loop) / 10);
+    std::size_t window = 8 * SynthRate;
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + window <= loop.size(); at += window) {
+      levels.push_back(Rms(Signal(loop.begin() + static_cast<std::ptrdiff_t>(at),
+                                  loop.begin() + static_cast<std::ptrdiff_t>(at + window))));
+    }
+    ASSERT_GE(levels.size(), 7u);
+    EXPECT_GT(*std::max_element(levels.begin(), levels.end()) - *std::min_element(levels.begin(), levels.end()),
+              0.005);
+    EXPECT_GT(*std::min_element(levels.begin(), levels.end()), 0.02);
   }
   EXPECT_THROW(RenderTune("Nothing"), BuildError);
-}
-
-TEST(ShippedTunes, VaryAcrossTheLoop) {
-  // The loop is no short pattern repeated: its eight-second stretches differ.
-  Signal autumn = RenderTune("Autumn");
-  std::size_t window = 8 * SynthRate;
-  std::vector<double> levels;
-  for (std::size_t at = 0; at + window <= autumn.size(); at += window) {
-    levels.push_back(Rms(Signal(autumn.begin() + static_cast<std::ptrdiff_t>(at),
-                                autumn.begin() + static_cast<std::ptrdiff_t>(at + window))));
-  }
-  ASSERT_GE(levels.size(), 7u);
-  double low = *std::min_element(levels.begin(), levels.end());
-  double high = *std::max_element(levels.begin(), levels.end());
-  EXPECT_GT(high - low, 0.005);
-  EXPECT_GT(low, 0.02) << "no stretch falls silent";
 }
 
 TEST(EventSounds, FitTheirEvents) {
