@@ -12,10 +12,10 @@ namespace sound {
 
 using TStream = platform::AudioStream*;
 
-extern bool MusicPlaying;               // the music was started and not stopped
+extern bool MusicPlaying;                  // the music was started and not stopped
 extern platform::TMemoryStream MusicData;  // the decoded file of the current tune
-extern TStream MusicStream;             // null when no stream is open
-extern int MusicChannel;                // the channel it plays on, -1 for none
+extern TStream MusicStream;                // null when no stream is open
+extern int MusicChannel;                   // the channel it plays on, -1 for none
 
 // Starts tune `name` from its beginning, looping, at MusicVolume, in place of
 // the tune before. Without sound it only renews MusicData.

@@ -37,17 +37,41 @@ struct TuneStyle {
 const std::vector<TuneStyle>& Styles() {
   static const std::vector<TuneStyle> styles = {
       // A slow waltz in D minor on a soft electric piano.
-      {"Autumn", 84, 3, 62, true,
+      {"Autumn",
+       84,
+       3,
+       62,
+       true,
        {{'A', {0, 5, 2, 6, 0, 3, 4, 0}}, {'B', {3, 0, 5, 4, 3, 6, 2, 4}}},
-       "AABA", Lead::Piano, false, false, 1001},
+       "AABA",
+       Lead::Piano,
+       false,
+       false,
+       1001},
       // A light tune in G major: a flute over plucked broken chords.
-      {"Meadow", 100, 4, 67, false,
+      {"Meadow",
+       100,
+       4,
+       67,
+       false,
        {{'A', {0, 4, 5, 3, 0, 4, 3, 0}}, {'B', {3, 0, 1, 4, 5, 3, 4, 0}}},
-       "ABAB", Lead::Flute, true, false, 2002},
+       "ABAB",
+       Lead::Flute,
+       true,
+       false,
+       2002},
       // A calm evening piece in F major with seventh chords on a celesta.
-      {"Evening", 70, 4, 65, false,
+      {"Evening",
+       70,
+       4,
+       65,
+       false,
        {{'A', {0, 5, 1, 4, 0, 5, 1, 4}}, {'B', {3, 2, 1, 4, 3, 2, 4, 0}}},
-       "ABA", Lead::Celesta, true, true, 3003},
+       "ABA",
+       Lead::Celesta,
+       true,
+       true,
+       3003},
   };
   return styles;
 }
@@ -109,8 +133,7 @@ std::vector<std::vector<double>> Rhythms(int beatsPerBar) {
 
 // One section's melody: bars 1 and 3 (and 5, 7) share a rhythm, bars 2 and 6
 // another, and bars 4 and 8 close the half-phrases on long notes.
-std::vector<Note> ComposePhrase(const TuneStyle& style, const std::vector<int>& chords, Dice& dice, int low,
-                                int high) {
+std::vector<Note> ComposePhrase(const TuneStyle& style, const std::vector<int>& chords, Dice& dice, int low, int high) {
   auto rhythms = Rhythms(style.beatsPerBar);
   const auto& motifA = rhythms[static_cast<std::size_t>(dice.Below(static_cast<int>(rhythms.size()) - 1))];
   const auto& motifB = rhythms[static_cast<std::size_t>(dice.Below(static_cast<int>(rhythms.size()) - 1))];

@@ -1,7 +1,7 @@
+#include "tools/kelvane-data/sounds.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/kelvane-data/sounds.h"
 
 #include "tools/kelvane-data/builder.h"
 
@@ -32,7 +32,9 @@ Timbre Bell(const SoundTheme& theme, double decay) {
                 {0.003, decay, 0.0, 0.05}};
 }
 
-Timbre Wood(double decay) { return Timbre{{{1.0, 1.0, 0}, {3.9, 0.3, decay * 0.2}, {9.2, 0.1, decay * 0.08}}, {0.001, decay, 0.0, 0.01}}; }
+Timbre Wood(double decay) {
+  return Timbre{{{1.0, 1.0, 0}, {3.9, 0.3, decay * 0.2}, {9.2, 0.1, decay * 0.08}}, {0.001, decay, 0.0, 0.01}};
+}
 
 Timbre Brass(const SoundTheme& theme) {
   Timbre t{{}, {0.025, 0.9, 0.75, 0.08}};
@@ -81,7 +83,8 @@ Signal Delete(const SoundTheme& theme) {
 
 Signal Solved(const SoundTheme& theme) {
   Signal s = Silence(0.85);
-  std::vector<double> chord = theme.softness > 0.5 ? std::vector<double>{81, 84, 88, 93} : std::vector<double>{84, 88, 91, 96};
+  std::vector<double> chord =
+      theme.softness > 0.5 ? std::vector<double>{81, 84, 88, 93} : std::vector<double>{84, 88, 91, 96};
   for (std::size_t i = 0; i < chord.size(); ++i) {
     AddNote(s, At(0.07 * static_cast<double>(i)), NoteFrequency(chord[i]), 0.5, 1.0 - 0.1 * static_cast<double>(i),
             Bell(theme, 0.3), false);
