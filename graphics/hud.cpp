@@ -13,7 +13,7 @@
 namespace graphics {
 
 std::int8_t SceneButtonHover = 0;
-bool SceneButtonDirty[4] = {};
+std::array<bool, 4> SceneButtonDirty{};
 std::function<double()> FrameDelta;
 
 namespace {
@@ -176,7 +176,7 @@ void DrawFPS(bool show) {
 
 void ResetHudState() {
   SceneButtonHover = 0;
-  for (bool& d : SceneButtonDirty) d = false;
+  SceneButtonDirty.fill(false);
   FrameDelta = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // Everything on the scene that is not the board: the play clock, the level
 // strip, the three scene buttons, the frame-rate text and the solved fade, and
 // the static items (help indicator, clock colons) painted into the backdrop.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,7 +13,7 @@ namespace graphics {
 // hovered, -i pressed, 0 none (127 after a background-set load, no button);
 // SceneButtonDirty[i] (1..3): button i may still show a lit state.
 extern std::int8_t SceneButtonHover;
-extern bool SceneButtonDirty[4];
+extern std::array<bool, 4> SceneButtonDirty;
 
 // The previous frame's length in seconds, from the shell's frame timer.
 extern std::function<double()> FrameDelta;
