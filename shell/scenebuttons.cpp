@@ -9,9 +9,6 @@
 
 namespace shell {
 
-std::int8_t SceneButtonHover = 0;
-std::array<bool, 4> SceneButtonDirty{};
-
 namespace {
 
 bool PointerOver(const TButtonRect& r) {

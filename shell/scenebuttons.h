@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/hud.h"
+
 namespace shell {
 
 constexpr int SceneButtonHint = 1;
@@ -12,10 +14,10 @@ constexpr int SceneButtonMenu = 3;
 // Stored by a background-set load: matches no button, so the next poll redraws.
 constexpr std::int8_t SceneButtonsReload = 127;
 
-// +i hovered, -i pressed, 0 none.
-extern std::int8_t SceneButtonHover;
-// [1..3]: button i may show a lit state.
-extern std::array<bool, 4> SceneButtonDirty;
+// +i hovered, -i pressed, 0 none; [1..3]: button i may show a lit state.
+// One state with the button drawing, which lives below the shell.
+using graphics::SceneButtonDirty;
+using graphics::SceneButtonHover;
 
 void UpdateSceneButtons();
 

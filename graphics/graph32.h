@@ -1,0 +1,31 @@
+#pragma once
+// Coded pictures: a picture file of the data folder (".K5G" JPEG, ".K5B" BMP,
+// told by the last character of the name alone), optionally with its alpha
+// mask beside it, read into a 32-bit bitmap with the draw mode it is shown in.
+#include <memory>
+#include <string>
+
+#include "platform/bitmap32.h"
+#include "platform/memstream.h"
+
+namespace graphics {
+
+// True when the picture named so holds a JPEG ("G" or "g" last), else a BMP.
+bool IsJpegName(const std::string& name);
+
+// The mask's name: "a" inserted before the last four characters.
+std::string AlphaMaskName(const std::string& name);
+
+// Turns the decoded JPEG file in `stream` (from its position on) into a BMP
+// file of the same picture, position 0. Always true; a failure raises.
+bool ConvertJPGToBMP(platform::TMemoryStream& stream);
+
+// Reads the coded picture `name` (and with `useAlpha` its mask, whose
+// brightness becomes the alpha) into `bmp`: opaque without a mask, blended
+// with one. The bitmap object is created when `bmp` holds none and reused
+// otherwise; its master alpha is kept. Picture and mask are decoded whole
+// before `bmp` changes, so a failed load leaves it as it was.
+void LoadImage32(const std::string& name, std::unique_ptr<platform::TBitmap32>& bmp, bool useAlpha);
+void LoadImage32(const std::string& name, platform::TBitmap32& bmp, bool useAlpha);
+
+}  // namespace graphics

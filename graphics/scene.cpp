@@ -1,0 +1,75 @@
+#include "graphics/scene.h"
+
+#include <algorithm>
+
+namespace graphics {
+
+TImage32 Scene;
+
+namespace {
+
+// Past this many rectangles in one frame, one bounding box is cheaper to present.
+constexpr std::size_t kMaxChanges = 32;
+
+std::vector<platform::TRect> Changes;
+
+platform::TRect Clipped(const platform::TRect& r) {
+  return platform::TRect{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, Scene.Bitmap.Width()),
+                         std::min(r.Bottom, Scene.Bitmap.Height())};
+}
+
+platform::TRect Union(const platform::TRect& a, const platform::TRect& b) {
+  return platform::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                         std::max(a.Bottom, b.Bottom)};
+}
+
+bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
+  return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+         outer.Bottom >= inner.Bottom;
+}
+
+}  // namespace
+
+void TImage32::SetupBitmap() {
+  if (Bitmap.Width() != Width || Bitmap.Height() != Height) Bitmap.SetSize(Width, Height);
+}
+
+void MarkSceneChanged(const platform::TRect& rect) {
+  const platform::TRect r = Clipped(rect);
+  if (r.Empty()) return;
+  for (const auto& known : Changes) {
+    if (Contains(known, r)) return;
+  }
+  if (Changes.size() >= kMaxChanges) {
+    platform::TRect all = r;
+    for (const auto& known : Changes) all = Union(all, known);
+    Changes.assign(1, all);
+    return;
+  }
+  Changes.push_back(r);
+}
+
+void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY, const platform::TRect& srcRect) {
+  src.DrawTo(Scene.Bitmap, dstX, dstY, srcRect);
+  // The part of the source that exists, where it lands.
+  const platform::TRect s{std::max(srcRect.Left, 0), std::max(srcRect.Top, 0), std::min(srcRect.Right, src.Width()),
+                          std::min(srcRect.Bottom, src.Height())};
+  if (s.Empty()) return;
+  const int dx = dstX - srcRect.Left, dy = dstY - srcRect.Top;
+  MarkSceneChanged(platform::TRect{s.Left + dx, s.Top + dy, s.Right + dx, s.Bottom + dy});
+}
+
+void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY) { DrawToScene(src, dstX, dstY, src.BoundsRect()); }
+
+std::vector<platform::TRect> TakeSceneChanges() {
+  std::vector<platform::TRect> taken;
+  taken.swap(Changes);
+  return taken;
+}
+
+void ResetSceneState() {
+  Scene = TImage32{};
+  Changes.clear();
+}
+
+}  // namespace graphics

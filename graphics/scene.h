@@ -1,0 +1,39 @@
+#pragma once
+// The scene: the one 800x600 bitmap the whole game is drawn into, and the list
+// of its rectangles changed since the shell last presented it.
+#include <vector>
+
+#include "platform/bitmap32.h"
+
+namespace graphics {
+
+constexpr int SceneWidth = 800;
+constexpr int SceneHeight = 600;
+
+// The scene control: its bitmap and the size the control has on the window.
+struct TImage32 {
+  platform::TBitmap32 Bitmap;
+  int Width = SceneWidth;
+  int Height = SceneHeight;
+
+  // Sizes the bitmap to the control; a bitmap of that size keeps its pixels.
+  void SetupBitmap();
+};
+
+extern TImage32 Scene;
+
+// Draws `srcRect` of `src` in its draw mode at (dstX, dstY) of the scene,
+// clipped, and notes the changed rectangle.
+void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY, const platform::TRect& srcRect);
+void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY);
+
+// Notes a changed rectangle of the scene (clipped to it; empty ones dropped).
+void MarkSceneChanged(const platform::TRect& rect);
+
+// The changed rectangles since the last call, and forgets them. Many small
+// ones are merged into their bounding box, so presenting them stays cheap.
+std::vector<platform::TRect> TakeSceneChanges();
+
+void ResetSceneState();
+
+}  // namespace graphics
