@@ -42,19 +42,12 @@ struct TShellCalls {
   std::function<void()> ApplySkinFonts;
   std::function<void()> FillFileLists;
 
-  // Start-up and shutdown of the drawing and the sound.
-  std::function<void()> InitSound;
+  // Start-up and shutdown of the drawing.
   std::function<void()> SetupScene;
   std::function<void(const std::string& name)> LoadBackSet;
   std::function<void(const std::string& name)> LoadNumberSet;
   std::function<void()> LoadSolvedPicture;
-  std::function<void()> LoadSoundSet;
-  std::function<void(const std::string& name)> PlayMusic;
   std::function<void()> RedrawScene;
-  std::function<void()> FreeSamples;
-  std::function<void()> CloseStream;
-  std::function<void()> CloseSound;
-  std::function<void()> FreeMusicData;
   std::function<void()> FreeSkinBitmaps;
   // Shows the scene in the window; false when nothing could be shown.
   std::function<bool()> PresentScene;

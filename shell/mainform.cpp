@@ -23,6 +23,9 @@
 #include "shell/keyboard.h"
 #include "shell/menustate.h"
 #include "shell/screenmode.h"
+#include "sound/eventsounds.h"
+#include "sound/music.h"
+#include "sound/soundstart.h"
 
 namespace shell {
 
@@ -63,7 +66,7 @@ void ShowSolvedAtOnce() {
 std::vector<std::function<void()>> CreationSteps() {
   using namespace datafiles;
   return {
-      [] { Call(Calls.InitSound); },
+      [] { sound::InitSound(); },
       [] {
         HiTimer = std::make_unique<THiTimer>();
         HiTimer->Reset();
@@ -94,10 +97,11 @@ std::vector<std::function<void()>> CreationSteps() {
         Call(Calls.LoadNumberSet, FontName);
         Call(Calls.LoadSolvedPicture);
       },
-      [] { Call(Calls.LoadSoundSet); },
+      [] { sound::LoadSoundSet(); },
       [] { LoadLanguageTexts(false); },
       [] {
-        if (MusicVolume > 0) Call(Calls.PlayMusic, MusicName);
+        if (MusicVolume > 0) sound::PlayMusic(MusicName);
+        sound::MusicPlaying = MusicVolume > 0;
       },
       [] { Call(Calls.FillFileLists); },
       [] {
@@ -148,10 +152,10 @@ void QuitGame() {
     platform::ReleasePresenter();
     platform::DestroyMainWindow();
   });
-  Step([] { Call(Calls.FreeSamples); });
-  Step([] { Call(Calls.CloseStream); });
-  Step([] { Call(Calls.CloseSound); });
-  Step([] { Call(Calls.FreeMusicData); });
+  Step([] { sound::FreeSounds(); });
+  Step([] { sound::CloseStream(sound::MusicStream); });
+  Step([] { sound::CloseSound(); });
+  Step([] { sound::FreeMusicData(); });
   Step([] {
     datafiles::LangTexts.Clear();
     Call(Calls.FreeSkinBitmaps);
