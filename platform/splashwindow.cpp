@@ -29,7 +29,7 @@ void ShowSplashWindow(const TBitmap32& picture, int width, int height) {
   // Integer halves, as the window is placed by its top-left corner.
   const int left = screen.x + (screen.w - width) / 2;
   const int top = screen.y + (screen.h - height) / 2;
-  window = SDL_CreateWindow("Kelvane", left, top, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+  window = SDL_CreateWindow("", left, top, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
   if (!window) return;
   SDL_PumpEvents();
   Paint(picture);
