@@ -11,9 +11,9 @@ SDL_Window* window = nullptr;
 void Paint(const TBitmap32& picture) {
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (!target || picture.Empty()) return;
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.Bits()),
-                                                           picture.Width(), picture.Height(), 32,
-                                                           picture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.Bits()), picture.Width(), picture.Height(),
+                                         32, picture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!source) return;
   SDL_BlitSurface(source, nullptr, target, nullptr);
   SDL_FreeSurface(source);

@@ -3,7 +3,6 @@
 // close request. The saved game read back through the game's own reader holds
 // exactly those changes, and a second start resumes it.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

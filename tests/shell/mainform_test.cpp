@@ -1,5 +1,7 @@
 // The main window's creation and shutdown on a copy of the built data folder:
 // a resumed game, a broken saved game, a failed creation step, a close request.
+#include "shell/mainform.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "shell/eventloop.h"
-#include "shell/mainform.h"
 #include "sound/soundstart.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/test_support.h"
