@@ -73,8 +73,7 @@ void FindPickerTile(int dx, int dy, int g) {
   }
   Board.CursorOffX = platform::RangeChecked<std::int16_t>(offX);
   Board.CursorOffY = platform::RangeChecked<std::int16_t>(offY);
-  Board.CursorDigit =
-      DigitOf(DivChecked(offX, Board.PickerTileSize), DivChecked(offY, Board.PickerTileSize), g);
+  Board.CursorDigit = DigitOf(DivChecked(offX, Board.PickerTileSize), DivChecked(offY, Board.PickerTileSize), g);
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ struct TShellCalls {
   std::function<int()> Button1Tag;
   std::function<std::string()> GetLabel1Caption;
   std::function<void(const std::string& caption)> SetLabel1Caption;
+  std::function<void()> ApplySkinFonts;
+  std::function<void()> FillFileLists;
+
+  // Start-up and shutdown of the drawing.
+  std::function<void()> SetupScene;
+  std::function<void(const std::string& name)> LoadBackSet;
+  std::function<void(const std::string& name)> LoadNumberSet;
+  std::function<void()> LoadSolvedPicture;
+  std::function<void()> RedrawScene;
+  std::function<void()> FreeSkinBitmaps;
+  // Shows the scene in the window; false when nothing could be shown.
+  std::function<bool()> PresentScene;
 };
 
 extern TShellCalls Calls;

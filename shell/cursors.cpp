@@ -9,7 +9,8 @@ namespace {
 constexpr int Size = 32;
 
 // The arrow's outline, pointing up and left from (0, 0).
-constexpr std::array<std::array<int, 2>, 7> Arrow = {{{0, 0}, {0, 23}, {6, 18}, {10, 27}, {14, 25}, {10, 17}, {17, 17}}};
+constexpr std::array<std::array<int, 2>, 7> Arrow = {
+    {{0, 0}, {0, 23}, {6, 18}, {10, 27}, {14, 25}, {10, 17}, {17, 17}}};
 
 bool InsideArrow(double x, double y) {
   bool inside = false;

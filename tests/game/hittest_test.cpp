@@ -1,9 +1,10 @@
 // The pointer hit test on the geometry of the "Green" set: origin (30, 30),
 // 60-pixel cells, 20-pixel candidate squares, 40-pixel picker tiles.
+#include "game/hittest.h"
+
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "game/hittest.h"
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/errors.h"
@@ -32,9 +33,7 @@ class HitTest : public ::testing::Test {
   }
   static void PointAt(int x, int y) { MousePos = TPoint{x, y}; }
   // The pointer at (ox, oy) inside cell (cx, cy).
-  static void PointInCell(int cx, int cy, int ox, int oy) {
-    PointAt(Origin + cx * Cell + ox, Origin + cy * Cell + oy);
-  }
+  static void PointInCell(int cx, int cy, int ox, int oy) { PointAt(Origin + cx * Cell + ox, Origin + cy * Cell + oy); }
 };
 
 struct DirectCase {
@@ -45,8 +44,8 @@ struct DirectCase {
 
 TEST_F(HitTest, DirectInputGivesTheCandidateSquareUnderThePointer) {
   const DirectCase cases[] = {
-      {"top-left", 5, 5, 1},   {"top-right", 55, 5, 3},   {"bottom-left", 5, 55, 7},
-      {"centre", 30, 30, 5},   {"last pixel", 59, 59, 9}, {"middle row, right", 45, 25, 6},
+      {"top-left", 5, 5, 1}, {"top-right", 55, 5, 3},   {"bottom-left", 5, 55, 7},
+      {"centre", 30, 30, 5}, {"last pixel", 59, 59, 9}, {"middle row, right", 45, 25, 6},
   };
   for (const auto& c : cases) {
     PointInCell(4, 7, c.ox, c.oy);

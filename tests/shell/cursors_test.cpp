@@ -1,10 +1,11 @@
 // The program's own cursor pictures and their registration with SDL.
+#include "shell/cursors.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/cursor.h"
-#include "shell/cursors.h"
 
 namespace {
 

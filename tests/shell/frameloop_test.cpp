@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
-
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell;
@@ -96,7 +95,7 @@ TEST_F(FrameLoop, TheClockFollowsTheRoundedRunningTotal) {
 
 TEST_F(FrameLoop, FirstFrameAddsNothingAndTheSecondTheTimeSinceReset) {
   game::PlayTimeMs = 90'000;  // a resumed game
-  time.counter += 250'000;   // the rest of the window's creation
+  time.counter += 250'000;    // the rest of the window's creation
   Frame(20);
   EXPECT_EQ(game::PlayTimeMs, 90'000u);
   Frame(16);

@@ -34,11 +34,26 @@ TEST(NameChar, FollowsTheVirtualKeyTable) {
     int code;  // -1: nothing
   };
   const Case cases[] = {
-      {'A', true, 'A'},         {'B', false, 'b'},         {'1', false, '1'},         {'1', true, -1},
-      {VK_SPACE, false, ' '},   {VK_SPACE, true, -1},      {VK_OEM_1, false, 218},    {VK_OEM_1, true, 186},
-      {VK_OEM_3, false, 224},   {VK_OEM_3, true, 192},     {VK_OEM_7, false, 254},    {VK_OEM_7, true, 222},
-      {VK_OEM_MINUS, false, 189}, {VK_OEM_MINUS, true, -1}, {VK_OEM_4, false, 223},   {VK_OEM_4, true, -1},
-      {96, false, -1},          {VK_LEFT, false, -1},      {VK_RETURN, false, -1},    {VK_OTHER, false, -1},
+      {'A', true, 'A'},
+      {'B', false, 'b'},
+      {'1', false, '1'},
+      {'1', true, -1},
+      {VK_SPACE, false, ' '},
+      {VK_SPACE, true, -1},
+      {VK_OEM_1, false, 218},
+      {VK_OEM_1, true, 186},
+      {VK_OEM_3, false, 224},
+      {VK_OEM_3, true, 192},
+      {VK_OEM_7, false, 254},
+      {VK_OEM_7, true, 222},
+      {VK_OEM_MINUS, false, 189},
+      {VK_OEM_MINUS, true, -1},
+      {VK_OEM_4, false, 223},
+      {VK_OEM_4, true, -1},
+      {96, false, -1},
+      {VK_LEFT, false, -1},
+      {VK_RETURN, false, -1},
+      {VK_OTHER, false, -1},
   };
   for (const auto& c : cases) {
     const auto got = NameChar(c.vk, c.shift);
@@ -56,8 +71,8 @@ TEST(VirtualKey, MapsUsAndGermanKeysToWindowsNumbers) {
     std::int32_t sdl;
     int vk;
   };
-  const Case cases[] = {{'a', 'A'},  {'z', 'Z'},       {'7', '7'},       {'\r', VK_RETURN}, {27, VK_ESCAPE},
-                        {8, VK_BACK}, {';', VK_OEM_1},  {0xFC, VK_OEM_1}, {0xF6, VK_OEM_3},  {0xE4, VK_OEM_7},
+  const Case cases[] = {{'a', 'A'},       {'z', 'Z'},          {'7', '7'},       {'\r', VK_RETURN}, {27, VK_ESCAPE},
+                        {8, VK_BACK},     {';', VK_OEM_1},     {0xFC, VK_OEM_1}, {0xF6, VK_OEM_3},  {0xE4, VK_OEM_7},
                         {0xDF, VK_OEM_4}, {'-', VK_OEM_MINUS}, {'[', VK_OEM_4}};
   for (const auto& c : cases) EXPECT_EQ(VirtualKey(c.sdl), c.vk) << c.sdl;
 }

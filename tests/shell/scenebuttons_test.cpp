@@ -22,12 +22,9 @@ TEST_F(SceneButtons, PressActsOnceAndReleaseLightsAgain) {
     std::vector<std::string> log;
   };
   const Step steps[] = {
-      {"enter", true, false, 3, {"Buttons", "S1"}},
-      {"rest", true, false, 3, {}},
-      {"press", true, true, -3, {"Buttons", "Menu"}},
-      {"hold", true, true, -3, {}},
-      {"release", true, false, 3, {"Buttons", "S1"}},
-      {"leave", false, false, 0, {"Buttons"}},
+      {"enter", true, false, 3, {"Buttons", "S1"}},   {"rest", true, false, 3, {}},
+      {"press", true, true, -3, {"Buttons", "Menu"}}, {"hold", true, true, -3, {}},
+      {"release", true, false, 3, {"Buttons", "S1"}}, {"leave", false, false, 0, {"Buttons"}},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);

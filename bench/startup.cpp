@@ -1,0 +1,168 @@
+// The game's start-up to its first frame presented, the peak resident memory
+// of a running game and the processor time an idle playing game uses, all on
+// SDL's dummy video driver over a copy of the built data folder. The start-up
+// is compared with reading and decoding every data file once (its baseline in
+// the same run); the idle load is itself a ratio: processor time over wall time.
+#include "shell/startup.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "datafiles/badfiles.h"
+#include "datafiles/encrypt.h"
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/hiscores.h"
+#include "game/hittest.h"
+#include "game/puzzles.h"
+#include "game/state.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/present.h"
+#include "platform/window.h"
+#include "shell/boardclicks.h"
+#include "shell/calls.h"
+#include "shell/eventloop.h"
+#include "shell/frameloop.h"
+#include "shell/keyboard.h"
+#include "shell/mainform.h"
+#include "shell/menustate.h"
+#include "shell/scenebuttons.h"
+#include "shell/screenmode.h"
+#include "shell/splash.h"
+#include "shell/wiring.h"
+#include "sound/soundstart.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder in /tmp holding a copy of the built DATAS.
+fs::path ProgramFolder() {
+  static const fs::path folder = [] {
+    fs::path f = fs::temp_directory_path() / ("kelvane-bench-" + std::to_string(getpid()));
+    fs::remove_all(f);
+    fs::create_directories(f);
+    fs::copy(KELVANE_DATAS_DIR, f / "DATAS", fs::copy_options::recursive);
+    return f;
+  }();
+  return folder;
+}
+
+void ResetAll() {
+  sound::ResetSoundState();
+  shell::ResetMainFormState();
+  shell::ResetEventLoopState();
+  shell::ResetFrameLoopState();
+  shell::ResetMenuState();
+  shell::ResetKeyboardState();
+  shell::ResetBoardClickState();
+  shell::ResetSceneButtonState();
+  game::ResetHiScoresState();
+  game::ResetPuzzlesState();
+  game::ResetBoardState();
+  game::ResetGameState();
+  game::ResetHitTestState();
+  datafiles::ResetBadFilesState();
+  datafiles::ResetGlobals();
+  fs::remove_all(ProgramFolder() / "DATAS" / "SAVED");
+  fs::create_directories(ProgramFolder() / "DATAS" / "SAVED");
+  for (const char* f : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT"}) fs::remove(ProgramFolder() / "DATAS" / f);
+}
+
+// The program's own start, as far as the first frame on the screen.
+void StartToFirstFrame() {
+  int exitCode = 0;
+  if (!shell::RunStartupChecksIn(ProgramFolder(), exitCode)) std::abort();
+  shell::InstallSubsystems();
+  shell::ShowLoadingPicture();
+  shell::OpenMainWindow();
+  shell::FormCreate();
+  shell::FreeLoadingPicture();
+  platform::ShowMainWindow();
+  shell::IdleLoop();
+  shell::Calls.PresentScene();
+}
+
+void Stop() {
+  shell::QuitGame();
+  platform::ReleasePresenter();
+  platform::StopVideo();
+  ResetAll();
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    StartToFirstFrame();
+    state.PauseTiming();
+    Stop();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ReadAllDataFilesBaseline(benchmark::State& state) {
+  const fs::path datas = ProgramFolder() / "DATAS";
+  fs::current_path(datas);
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (const auto& e : fs::recursive_directory_iterator(datas)) {
+      if (!e.is_regular_file()) continue;
+      const auto rel = fs::relative(e.path(), datas).string();
+      std::string logical = rel;
+      for (auto& c : logical) c = c == '/' ? '\\' : c;
+      auto s = datafiles::LoadCodedFile(logical, datafiles::CodeDecode, datafiles::DefaultFileKey);
+      bytes += s.Size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_ReadAllDataFilesBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Ten seconds of a game at rest: the message loop's work with no input.
+void BM_IdleGameTenSeconds(benchmark::State& state) {
+  for (auto _ : state) {
+    StartToFirstFrame();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
+    platform::TInputEvent event;
+    int frames = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      while (platform::PollInputEvent(event)) shell::DispatchEvent(event);
+      shell::IdleLoop();
+      shell::Calls.PresentScene();
+      ++frames;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["cpu_percent_of_one_core"] = 100.0 * (CpuSeconds() - cpuStart) / wall;
+    state.counters["frames_per_second"] = frames / wall;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["peak_rss_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    Stop();
+  }
+}
+BENCHMARK(BM_IdleGameTenSeconds)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(ProgramFolder());
+  return 0;
+}

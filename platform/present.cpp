@@ -1,0 +1,78 @@
+#include "platform/present.h"
+
+#include <SDL.h>
+
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int textureW = 0, textureH = 0;
+Uint64 lastPresent = 0;
+
+bool EnsureRenderer(SDL_Window* window) {
+  if (renderer) return true;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  return renderer != nullptr;
+}
+
+bool EnsureTexture(int w, int h) {
+  if (texture && textureW == w && textureH == h) return true;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  textureW = w;
+  textureH = h;
+  return texture != nullptr;
+}
+
+double RefreshPeriodSeconds(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  int hz = 60;
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  return 1.0 / hz;
+}
+
+// Waits out the rest of the refresh period when the present returned early,
+// as it does where the display has no vsync to wait for.
+void Pace(SDL_Window* window) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const auto period = static_cast<Uint64>(RefreshPeriodSeconds(window) * static_cast<double>(frequency));
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (lastPresent != 0 && now - lastPresent < period) {
+    const Uint64 rest = period - (now - lastPresent);
+    SDL_Delay(static_cast<Uint32>(rest * 1000 / frequency));
+    now = SDL_GetPerformanceCounter();
+  }
+  lastPresent = now;
+}
+
+}  // namespace
+
+bool PresentBitmap(const TBitmap32& scene) {
+  SDL_Window* window = MainWindowHandle();
+  if (!window || scene.Empty()) return false;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  if ((flags & SDL_WINDOW_HIDDEN) || (flags & SDL_WINDOW_MINIMIZED)) return false;
+  if (!EnsureRenderer(window) || !EnsureTexture(scene.Width(), scene.Height())) return false;
+  SDL_UpdateTexture(texture, nullptr, scene.Bits(), scene.Width() * 4);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  Pace(window);
+  return true;
+}
+
+void ReleasePresenter() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  texture = nullptr;
+  renderer = nullptr;
+  textureW = textureH = 0;
+  lastPresent = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// Shows the scene in the main window: the bitmap goes to a streaming texture
+// and is presented with vsync. Where the display gives no vsync (a virtual
+// display) the present is paced to the display's refresh, 60 Hz when unknown,
+// so the frame loop never keeps a processor busy.
+#include "platform/bitmap32.h"
+
+namespace platform {
+
+// False, and nothing shown, while the window is hidden or minimised.
+bool PresentBitmap(const TBitmap32& scene);
+// Frees the renderer and its texture (before the window goes).
+void ReleasePresenter();
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "shell/eventloop.h"
+
+#include <exception>
+
+#include "platform/window.h"
+#include "shell/boardclicks.h"
+#include "shell/calls.h"
+#include "shell/frameloop.h"
+#include "shell/keyboard.h"
+#include "shell/mainform.h"
+
+namespace shell {
+
+namespace {
+
+bool terminated = false;
+
+TMouseButton SceneButtonOf(platform::TPointerButton b) {
+  switch (b) {
+    case platform::TPointerButton::Right:
+      return TMouseButton::Right;
+    case platform::TPointerButton::Middle:
+      return TMouseButton::Middle;
+    default:
+      return TMouseButton::Left;
+  }
+}
+
+// Shows the scene; false when nothing could be shown (a hidden window).
+bool Repaint() {
+  RepaintRequested = false;
+  bool shown = false;
+  ShowingErrors([&] { shown = Calls.PresentScene && Calls.PresentScene(); });
+  return shown;
+}
+
+}  // namespace
+
+bool ShowingErrors(const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    platform::ShowErrorBox(e.what());
+  }
+  return false;
+}
+
+void DispatchEvent(const platform::TInputEvent& e) {
+  using K = platform::TEventKind;
+  switch (e.Kind) {
+    case K::MouseMove:
+      SceneMouseMove(e.X, e.Y);
+      break;
+    case K::MouseDown:
+      if (e.Button != platform::TPointerButton::Other) SceneMouseDown(SceneButtonOf(e.Button));
+      break;
+    case K::MouseUp:
+      if (e.Button != platform::TPointerButton::Other) SceneMouseUp();
+      break;
+    case K::KeyDown:
+      FormKeyDown(e.VK, e.Shift, e.Alt);
+      break;
+    case K::KeyUp:
+      FormKeyUp(e.VK);
+      break;
+    case K::CloseRequest:
+      FormCloseQuery();
+      break;
+    case K::Exposed:
+      RepaintRequested = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void RunMessageLoop() {
+  platform::ShowMainWindow();
+  RepaintRequested = true;
+  platform::TInputEvent event;
+  while (!terminated) {
+    while (!terminated && platform::PollInputEvent(event)) ShowingErrors([&] { DispatchEvent(event); });
+    if (terminated) break;
+    // The queue is empty: one frame, then its repaint, which paces the loop.
+    if (IdleHandlerInstalled()) ShowingErrors(IdleLoop);
+    if (RepaintRequested && Repaint()) continue;
+    if (platform::WaitInputEvent(event, -1)) ShowingErrors([&] { DispatchEvent(event); });
+  }
+}
+
+void Terminate() { terminated = true; }
+bool Terminated() { return terminated; }
+
+void ResetEventLoopState() { terminated = false; }
+
+}  // namespace shell

@@ -1,0 +1,182 @@
+#include "shell/mainform.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "datafiles/config.h"
+#include "datafiles/globals.h"
+#include "datafiles/probes.h"
+#include "game/board.h"
+#include "game/hiscores.h"
+#include "game/puzzles.h"
+#include "game/savedgame.h"
+#include "game/state.h"
+#include "platform/files.h"
+#include "platform/present.h"
+#include "platform/window.h"
+#include "shell/calls.h"
+#include "shell/cursors.h"
+#include "shell/eventloop.h"
+#include "shell/frameloop.h"
+#include "shell/keyboard.h"
+#include "shell/menustate.h"
+#include "shell/screenmode.h"
+#include "sound/eventsounds.h"
+#include "sound/music.h"
+#include "sound/soundstart.h"
+
+namespace shell {
+
+int PrintScale = 0;
+
+namespace {
+
+constexpr int HiScoresStep = 23;
+constexpr int GameStep = 24;
+
+int stepsDone = 0;
+bool quitting = false;
+bool fullScreenEntered = false;
+
+// Step 24: resume the saved game, or start the puzzle "Default". A saved game
+// that does not load is reported and the start goes on as if there were none;
+// the game's saver moves the broken file aside before it writes the new one.
+void ResumeOrStartGame() {
+  const std::string saved = game::SavedGameFileName("Temp", game::MaxIndex);
+  if (platform::FileExists(saved)) {
+    try {
+      game::LoadGame("Temp");
+      return;
+    } catch (const std::exception& e) {
+      platform::ShowErrorBox(e.what());
+    }
+  }
+  game::NewGame("Default");
+}
+
+void ShowSolvedAtOnce() {
+  if (!game::PuzzleSolved) return;
+  game::SolvedAnim = true;
+  game::SolvedTimer = 2000;
+  Call(Calls.DrawSolvedFade);
+}
+
+std::vector<std::function<void()>> CreationSteps() {
+  using namespace datafiles;
+  return {
+      [] { sound::InitSound(); },
+      [] {
+        HiTimer = std::make_unique<THiTimer>();
+        HiTimer->Reset();
+      },
+      [] { Call(Calls.ApplySkinFonts); },
+      [] { CurrentPage = MainPage; },
+      [] { RegisterCustomCursors(); },
+      [] { CursorMode = (OSVersion >= 6 && ColorDepth >= 16) ? 2 : 1; },
+      [] { WindowFrame = true; },  // the window is designed with a dialog frame
+      [] {
+        FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
+        if (!FullScreenPossible) FullScreen = false;
+      },
+      [] { LoadGameConfig(game::Board.PickerInput); },
+      [] { SetCursors(CursorMode); },
+      [] { game::PlayTimeMs = 0; },
+      [] {
+        if (!FullScreen) return;
+        SetScreenMode(0, 0, false);
+        fullScreenEntered = FullScreen;
+      },
+      [] { InstallIdleHandler(); },
+      [] { Call(Calls.SetupScene); },
+      [] { game::InitBoard(); },
+      [] { game::ClearBoard(); },
+      [] {
+        Call(Calls.LoadBackSet, BackName);
+        Call(Calls.LoadNumberSet, FontName);
+        Call(Calls.LoadSolvedPicture);
+      },
+      [] { sound::LoadSoundSet(); },
+      [] { LoadLanguageTexts(false); },
+      [] {
+        if (MusicVolume > 0) sound::PlayMusic(MusicName);
+        sound::MusicPlaying = MusicVolume > 0;
+      },
+      [] { Call(Calls.FillFileLists); },
+      [] {
+        PrintScale = 100;
+        game::GameState = game::GamePlaying;
+        PlayerName.clear();
+      },
+      [] { game::LoadHiScores(); },
+      [] { ResumeOrStartGame(); },
+      [] { EditedName = PlayerName; },
+      [] { Call(Calls.RedrawScene); },
+      [] { ShowSolvedAtOnce(); },
+      [] {
+        if (PlayerName.empty()) Call(Calls.ToggleMenu, true);
+      },
+  };
+}
+
+// One shutdown step; a failure is shown and the shutdown goes on.
+void Step(const std::function<void()>& fn) { ShowingErrors(fn); }
+
+}  // namespace
+
+void FormCreate() {
+  const auto steps = CreationSteps();
+  // A failed step is shown and the rest skipped; the program goes on to the
+  // message loop with what the steps before it set up.
+  ShowingErrors([&] {
+    for (const auto& step : steps) {
+      step();
+      ++stepsDone;
+    }
+  });
+}
+
+void QuitGame() {
+  if (quitting) return;
+  quitting = true;
+  RemoveIdleHandler();
+  Step([] { datafiles::SaveFirstIntCfg(); });
+  Step([] { datafiles::SaveGameConfig(game::Board.PickerInput); });
+  // Only what was loaded is saved: a list or a game that never loaded must not
+  // overwrite the player's file.
+  if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
+  if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
+  if (datafiles::FullScreen && fullScreenEntered) Step([] { SetScreenMode(0, 0, true); });
+  Step([] {
+    platform::ReleasePresenter();
+    platform::DestroyMainWindow();
+  });
+  Step([] { sound::FreeSounds(); });
+  Step([] { sound::CloseStream(sound::MusicStream); });
+  Step([] { sound::CloseSound(); });
+  Step([] { sound::FreeMusicData(); });
+  Step([] {
+    datafiles::LangTexts.Clear();
+    Call(Calls.FreeSkinBitmaps);
+    HiTimer.reset();
+  });
+  Terminate();
+}
+
+void FormCloseQuery() {
+  EditedName = TrimBlanks(EditedName);
+  if (!EditedName.empty()) datafiles::PlayerName = EditedName;
+  QuitGame();
+}
+
+int CreationStepsDone() { return stepsDone; }
+
+void ResetMainFormState() {
+  PrintScale = 0;
+  stepsDone = 0;
+  quitting = false;
+  fullScreenEntered = false;
+}
+
+}  // namespace shell

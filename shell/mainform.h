@@ -1,0 +1,25 @@
+#pragma once
+// The main window's life: its creation starts every subsystem in a fixed order
+// and resumes or begins a game; the shutdown saves everything and releases it
+// all; a close request from the desktop always goes through the shutdown.
+#include <cstdint>
+
+namespace shell {
+
+// The print size in percent.
+extern int PrintScale;
+
+void FormCreate();
+// Saves the settings, the high scores and the running game, and ends the loop.
+// Runs once; later calls do nothing.
+void QuitGame();
+// The window's close, SIGTERM or the session ending: commits a name being typed,
+// then QuitGame. The window never closes by itself.
+void FormCloseQuery();
+
+// The last creation step that completed (0 before the creation).
+int CreationStepsDone();
+
+void ResetMainFormState();
+
+}  // namespace shell

@@ -1,0 +1,33 @@
+#include "shell/program.h"
+
+#include "platform/present.h"
+#include "platform/window.h"
+#include "shell/eventloop.h"
+#include "shell/mainform.h"
+#include "shell/screenmode.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "shell/wiring.h"
+
+namespace shell {
+
+int RunProgram() {
+  int exitCode = 0;
+  if (!RunStartupChecks(exitCode)) {
+    platform::StopVideo();
+    return exitCode;
+  }
+  InstallSubsystems();
+  ShowLoadingPicture();
+  // A window that cannot be created ends the program after the error box;
+  // errors inside the creation handler are its own to show.
+  const bool opened = ShowingErrors(OpenMainWindow);
+  if (opened) FormCreate();
+  FreeLoadingPicture();
+  if (opened) RunMessageLoop();
+  platform::ReleasePresenter();
+  platform::StopVideo();
+  return opened ? 0 : 1;
+}
+
+}  // namespace shell

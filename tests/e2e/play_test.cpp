@@ -1,0 +1,223 @@
+// The real program under Xvfb, played with synthetic mouse and key input: a
+// digit placed, a pencil mark set, a clue clicked, a hint asked for; then a
+// close request. The saved game read back through the game's own reader holds
+// exactly those changes, and a second start resumes it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "datafiles/config.h"
+#include "datafiles/encrypt.h"
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/hints.h"
+#include "game/puzzles.h"
+#include "game/savedgame.h"
+#include "game/state.h"
+#include "platform/files.h"
+#include "tests/shell/xvfb_display.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Origin = 30, Cell = 60, Square = 20;
+
+struct Snapshot {
+  game::TBoard board;
+  std::uint32_t playTime = 0;
+  std::string player;
+  std::uint8_t hints = 0;
+};
+
+Snapshot ReadTemp() {
+  game::ResetBoardState();
+  game::InitBoard();
+  datafiles::PlayerName.clear();
+  game::LoadGame("Temp");
+  return {game::Board, game::PlayTimeMs, datafiles::PlayerName, game::HintCounter};
+}
+
+std::string Run(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+
+class Game {
+ public:
+  Game(const fs::path& folder, const std::string& display) : display_(display) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      const std::string exe = (folder / "kelvane").string();
+      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Game() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // The main window's id once it is shown; empty when it never came.
+  std::string Window() {
+    for (int i = 0; i < 100 && window_.empty(); ++i) {
+      std::string ids = Xdo("search --onlyvisible --name '^Kelvane$'");
+      if (!ids.empty()) window_ = ids.substr(0, ids.find('\n'));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return window_;
+  }
+  std::string Xdo(const std::string& args) { return Run("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
+  // Points at scene pixel (x, y), lets a few frames run the hit test, clicks.
+  void ClickAt(int x, int y, int button) {
+    Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
+    Pause();
+    Xdo("click " + std::to_string(button));
+    Pause();
+  }
+  void Key(const std::string& key) {
+    Xdo("key --window " + window_ + " " + key);
+    Pause();
+  }
+  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+  // A close request, as the desktop sends when the session ends; the exit status.
+  int Close() {
+    kill(pid_, SIGTERM);
+    int status = -1;
+    for (int i = 0; i < 100; ++i) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return -1;
+  }
+
+ private:
+  std::string display_;
+  std::string window_;
+  pid_t pid_ = -1;
+};
+
+// Centre of the candidate square of `digit` in cell (x, y).
+std::pair<int, int> SquareOf(int x, int y, int digit) {
+  const int i = (digit - 1) % 3, j = (digit - 1) / 3;
+  return {Origin + x * Cell + i * Square + Square / 2, Origin + y * Cell + j * Square + Square / 2};
+}
+
+TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
+  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd")) {
+    GTEST_SKIP() << "the data folder has no background set yet: nothing to click on";
+  }
+  testing_support::XvfbDisplay display("1024x768x24");
+  ASSERT_TRUE(display.Started());
+  testing_support::ScratchDir scratch;
+  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
+  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
+  fs::current_path(scratch.Path() / "DATAS");
+
+  // The saved game the player resumes: a puzzle of the data folder, a name.
+  datafiles::FileKey = datafiles::DefaultFileKey;
+  datafiles::Language = 0;
+  datafiles::FullScreen = false;
+  datafiles::SaveFirstIntCfg();
+  game::ResetBoardState();
+  game::InitBoard();
+  game::NewGame("");
+  datafiles::PlayerName = "Ann";
+  game::SaveGame("Temp");
+  const Snapshot before = ReadTemp();
+
+  int ex = -1, ey = -1, mx = -1, my = -1, cx = -1, cy = -1;
+  for (int y = 0; y <= game::MaxIndex; ++y) {
+    for (int x = 0; x <= game::MaxIndex; ++x) {
+      const auto& c = before.board.Cells[x][y];
+      if (c.Given && cx < 0) cx = x, cy = y;
+      if (!c.Given && c.Value == 0) {
+        if (ex < 0) {
+          ex = x, ey = y;
+        } else if (mx < 0) {
+          mx = x, my = y;
+        }
+      }
+    }
+  }
+  ASSERT_GE(mx, 0);
+  ASSERT_GE(cx, 0);
+  const int digit = std::abs(before.board.Cells[ex][ey].Solution);
+  const int mark = 5;
+
+  {
+    Game game(scratch.Path(), display.Name());
+    ASSERT_FALSE(game.Window().empty());
+    game.Xdo("windowfocus --sync " + game.Window());
+    auto [px, py] = SquareOf(ex, ey, digit);
+    game.ClickAt(px, py, 1);
+    auto [qx, qy] = SquareOf(mx, my, mark);
+    game.ClickAt(qx, qy, 3);
+    auto [rx, ry] = SquareOf(cx, cy, 1);
+    game.ClickAt(rx, ry, 1);
+    game.Key("h");
+    EXPECT_EQ(game.Close(), 0);
+  }
+
+  const Snapshot after = ReadTemp();
+  EXPECT_EQ(after.player, "Ann");
+  EXPECT_EQ(after.board.Cells[ex][ey].Value, digit);
+  EXPECT_EQ(after.board.Cells[mx][my].Marks[mark], 1);
+  EXPECT_EQ(after.hints, before.hints > 4 ? before.hints - 1 : before.hints);  // 4 is unlimited
+  EXPECT_GE(after.playTime, before.playTime + game::HintPenaltyMs(game::Level));
+  int hinted = 0;
+  for (int y = 0; y <= game::MaxIndex; ++y) {
+    for (int x = 0; x <= game::MaxIndex; ++x) {
+      const auto& a = after.board.Cells[x][y];
+      const auto& b = before.board.Cells[x][y];
+      EXPECT_EQ(a.Given, b.Given);
+      EXPECT_EQ(a.Solution, b.Solution);
+      if (x == ex && y == ey) continue;
+      if (a.Value != b.Value) {
+        ++hinted;
+        EXPECT_EQ(std::abs(a.Value), std::abs(a.Solution));  // the hint's cell
+      }
+      if (!(x == mx && y == my)) {
+        EXPECT_EQ(a.Marks, b.Marks);
+      }
+    }
+  }
+  EXPECT_EQ(hinted, 1);
+
+  // A second start resumes it: no name page, and its own close saves the same board.
+  {
+    Game game(scratch.Path(), display.Name());
+    ASSERT_FALSE(game.Window().empty());
+    Game::Pause();
+    EXPECT_EQ(game.Close(), 0);
+  }
+  const Snapshot again = ReadTemp();
+  EXPECT_EQ(again.player, "Ann");
+  for (int y = 0; y <= game::MaxIndex; ++y) {
+    for (int x = 0; x <= game::MaxIndex; ++x) {
+      EXPECT_EQ(again.board.Cells[x][y].Value, after.board.Cells[x][y].Value);
+      EXPECT_EQ(again.board.Cells[x][y].Marks, after.board.Cells[x][y].Marks);
+    }
+  }
+  EXPECT_GE(again.playTime, after.playTime);
+}
+
+}  // namespace

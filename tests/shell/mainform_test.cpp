@@ -1,0 +1,156 @@
+// The main window's creation and shutdown on a copy of the built data folder:
+// a resumed game, a broken saved game, a failed creation step, a close request.
+#include "shell/mainform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "datafiles/badfiles.h"
+#include "datafiles/encrypt.h"
+#include "game/hiscores.h"
+#include "game/puzzles.h"
+#include "game/savedgame.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "shell/eventloop.h"
+#include "sound/soundstart.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/test_support.h"
+
+using namespace shell;
+namespace fs = std::filesystem;
+
+namespace shelltest {
+namespace {
+
+std::vector<std::string> PuzzleLines() {
+  std::vector<std::string> lines{"8"};
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 9; ++x) {
+      const int d = (x + 3 * (y % 3) + y / 3) % 9 + 1;
+      lines.push_back(std::to_string((x + y) % 3 == 0 ? -d : d));
+    }
+  }
+  return lines;
+}
+
+class MainForm : public ShellTest {
+ protected:
+  void SetUp() override {
+    fs::copy(KELVANE_DATAS_DIR, scratch.Path(), fs::copy_options::recursive);
+    testing_support::WriteCodedLines(game::PuzzleFileName("001", 8), PuzzleLines());
+    ShellTest::SetUp();
+    Reset();
+  }
+  void TearDown() override {
+    Reset();
+    ShellTest::TearDown();
+  }
+  void Reset() {
+    sound::ResetSoundState();
+    ResetMainFormState();
+    ResetEventLoopState();
+    game::ResetHiScoresState();
+    game::ResetPuzzlesState();
+    datafiles::ResetBadFilesState();
+    platform::ResetWindowState();
+    platform::ErrorBoxCapture = [this](const std::string& text) { errors.push_back(text); };
+  }
+  // A saved game "Temp" made by the game's own writer.
+  void SaveTemp(const std::string& player) {
+    game::InitBoard();
+    game::NewGame("001");
+    datafiles::PlayerName = player;
+    game::Board.Cells[0][1].Value = 4;
+    game::SaveGame("Temp");
+    Reset();
+    game::ResetBoardState();
+    datafiles::ResetGlobals();
+  }
+  static std::string Bytes(const std::string& logical) {
+    const auto raw = testing_support::ReadRaw(logical);
+    return std::string(raw.begin(), raw.end());
+  }
+
+  testing_support::ScratchDir scratch;
+  std::vector<std::string> errors;
+};
+
+TEST_F(MainForm, ResumesTheSavedGameWithItsPlayer) {
+  SaveTemp("Ann");
+  FormCreate();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(CreationStepsDone(), 28);
+  EXPECT_EQ(datafiles::PlayerName, "Ann");
+  EXPECT_EQ(EditedName, "Ann");
+  EXPECT_EQ(game::GameState, game::GamePlaying);
+  EXPECT_EQ(game::Board.Cells[0][1].Value, 4);
+  EXPECT_TRUE(IdleHandlerInstalled());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MenuName"), 0);
+}
+
+TEST_F(MainForm, NoSavedGameStartsTheDefaultAndOpensTheNamePage) {
+  FormCreate();
+  EXPECT_EQ(CreationStepsDone(), 28);
+  EXPECT_TRUE(datafiles::PlayerName.empty());
+  EXPECT_EQ(game::PuzzleName, "001");  // "Default" falls back to the first puzzle
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MenuName"), 1);
+  EXPECT_EQ(game::GameState, game::GameInMenu);
+}
+
+TEST_F(MainForm, ABrokenSavedGameIsReportedKeptAsideAndReplaced) {
+  testing_support::WriteRaw("SAVED\\Temp.G8", {'n', 'o', 't', ' ', 'a', ' ', 'g', 'a', 'm', 'e'});
+  FormCreate();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(CreationStepsDone(), 28);
+  EXPECT_EQ(game::PuzzleName, "001");
+  FormCloseQuery();
+  EXPECT_EQ(Bytes("SAVED\\Temp.G8.bad"), "not a game");
+  Reset();
+  game::LoadGame("Temp");  // the new one reads back
+  EXPECT_EQ(game::PuzzleName, "001");
+}
+
+TEST_F(MainForm, AFailedCreationStepSavesNothingThatWasNotLoaded) {
+  SaveTemp("Ann");
+  game::InitBoard();
+  game::LoadHiScores();
+  game::PlayTimeMs = 61'000;
+  datafiles::PlayerName = "Bob";
+  game::InsertHiScore();
+  game::SaveHiScores();
+  Reset();
+  const std::string hiscores = Bytes("HISCORE.TXT");
+  const std::string temp = Bytes("SAVED\\Temp.G8");
+  testing_support::WriteCodedLines("GAME.CFG", {"Autumn"});  // far too short
+  FormCreate();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(CreationStepsDone(), 8);
+  QuitGame();
+  QuitGame();
+  EXPECT_TRUE(Terminated());
+  EXPECT_EQ(Bytes("HISCORE.TXT"), hiscores);
+  EXPECT_EQ(Bytes("SAVED\\Temp.G8"), temp);
+  EXPECT_TRUE(platform::FileExists("GAME.CFG"));  // rewritten whole for the next start
+}
+
+TEST_F(MainForm, CloseRequestCommitsTheTypedNameAndSavesEverything) {
+  FormCreate();
+  EditedName = " Zoe\t ";
+  FormCloseQuery();
+  EXPECT_TRUE(Terminated());
+  EXPECT_FALSE(IdleHandlerInstalled());
+  EXPECT_EQ(datafiles::PlayerName, "Zoe");
+  for (const char* f : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT", "SAVED\\Temp.G8"}) {
+    EXPECT_TRUE(platform::FileExists(f)) << f;
+  }
+  Reset();
+  datafiles::PlayerName.clear();
+  game::LoadGame("Temp");
+  EXPECT_EQ(datafiles::PlayerName, "Zoe");
+}
+
+}  // namespace
+}  // namespace shelltest
