@@ -32,6 +32,7 @@ void TBitmap32::Clear(std::uint32_t color) { std::fill(pixels_.begin(), pixels_.
 void TBitmap32::FillRect(const TRect& rect, std::uint32_t color) {
   const int l = std::max(rect.Left, 0), t = std::max(rect.Top, 0);
   const int r = std::min(rect.Right, width_), b = std::min(rect.Bottom, height_);
+  if (r <= l || b <= t) return;  // an empty or inverted rectangle fills nothing
   for (int y = t; y < b; ++y) std::fill(ScanLine(y) + l, ScanLine(y) + r, color);
 }
 

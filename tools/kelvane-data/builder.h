@@ -58,5 +58,6 @@ void BuildPuzzles(DataWriter& writer);
 void BuildSounds(DataWriter& writer);
 void BuildMusic(DataWriter& writer);
 void BuildSplash(DataWriter& writer);
+void BuildMenus(DataWriter& writer);
 
 }  // namespace datagen

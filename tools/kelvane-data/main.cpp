@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     datagen::BuildSounds(writer);
     datagen::BuildMusic(writer);
     datagen::BuildSplash(writer);
+    datagen::BuildMenus(writer);
     writer.AddFolder("SAVED");
     writer.WriteFileList();
   } catch (const std::exception& e) {

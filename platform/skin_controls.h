@@ -1,0 +1,190 @@
+#pragma once
+// The skinned menu controls in place of the skin pack's: a common base with the
+// properties page files set, and the button, label, check or radio box, track
+// bar and image. Each control paints itself into a bitmap at a given origin and
+// takes mouse input in its own coordinates from the panel that owns it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/bitmap32.h"
+#include "platform/skin_input.h"
+#include "platform/skin_style.h"
+
+namespace platform {
+
+enum class TControlKind { Button, Label, CheckRadioBox, TrackBar, ListBox, RichEdit, ScrollBar, Image };
+
+class TSkinPanel;
+class TSkinControl;
+
+using TNotifyEvent = std::function<void(TSkinControl& sender)>;
+using TMouseEvent = std::function<void(TSkinControl& sender, TMouseButton button, int x, int y)>;
+
+// Text alignment as page files number it: 0 left, 1 centred, 2 right.
+enum class TTextAlign { Left = 0, Center = 1, Right = 2 };
+
+// The rectangle at (x, y) of a size, with negative sizes taken as 0 and far-off
+// values pulled in, so no page-file number can make drawing overflow.
+TRect ControlRect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+
+class TSkinControl {
+ public:
+  explicit TSkinControl(std::string name) : Name(std::move(name)) {}
+  virtual ~TSkinControl() = default;
+  TSkinControl(const TSkinControl&) = delete;
+  TSkinControl& operator=(const TSkinControl&) = delete;
+
+  virtual TControlKind Kind() const = 0;
+  // Windowed controls are painted above the graphic ones (images, labels).
+  virtual bool Windowed() const { return true; }
+
+  std::string Name;
+  std::int32_t Tag = 0;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // relative to the panel
+  bool Visible = true;
+  bool Enabled = true;
+  std::string Hint;  // lines joined by CR LF
+  bool ShowHint = false;
+  int Cursor = 0;
+  TSkinPanel* Parent = nullptr;
+
+  TNotifyEvent OnClick, OnMouseEnter, OnMouseLeave;
+  TMouseEvent OnMouseDown;
+
+  void SetBounds(int left, int top, int width, int height);
+  bool Hovered() const { return hovered_; }
+
+  // Paints the control with its top-left corner at (x, y) of `dst`.
+  virtual void Paint(TBitmap32& dst, int x, int y) const = 0;
+
+  // Input from the panel, in the control's coordinates; the panel sends it only
+  // to visible, enabled controls (enter and leave to disabled ones too).
+  virtual void MouseDown(int x, int y, TMouseButton button);
+  virtual void MouseMove(int x, int y);
+  virtual void MouseUp(int x, int y, TMouseButton button);
+  virtual void MouseWheel(int /*delta*/) {}
+  void MouseEntered();
+  void MouseLeft();
+
+ protected:
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+  // A left press that ends inside the control is a click.
+  virtual void Clicked() {
+    if (OnClick) OnClick(*this);
+  }
+  bool pressed_ = false;
+
+ private:
+  bool hovered_ = false;
+};
+
+class TSkinButton : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::Button; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+
+  std::string SkinDataName = "button";
+  std::string Caption;
+  TSkinFont DefaultFont;
+};
+
+// A transparent text over the panel's picture; several lines joined by CR LF.
+class TSkinLabel : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::Label; }
+  bool Windowed() const override { return false; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
+  void SetFont(const TSkinFont& font);
+  const TSkinFont& Font() const { return font_; }
+  // With AutoSize on the label takes the size of its text, its left edge fixed.
+  void SetAutoSize(bool on);
+  bool AutoSize() const { return autoSize_; }
+
+  TTextAlign Alignment = TTextAlign::Left;
+
+ private:
+  void Fit();
+  std::string caption_;
+  TSkinFont font_;
+  bool autoSize_ = false;
+};
+
+class TSkinCheckRadioBox : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::CheckRadioBox; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+
+  // Assigning fires OnClick at once, as the skin pack's box does: a check box on
+  // every assignment, a radio box only when it becomes checked. Checking a radio
+  // box unchecks the others of its group on the panel, without their events.
+  void SetChecked(bool checked);
+  bool Checked() const { return checked_; }
+
+  std::string SkinDataName = "checkbox";
+  std::string Caption;
+  TSkinFont DefaultFont;
+  bool Radio = false;
+  int GroupIndex = 0;
+
+ protected:
+  void Clicked() override;  // a user click toggles a check box or checks a radio box
+
+ private:
+  bool checked_ = false;
+};
+
+// A horizontal slider. OnChange fires only when the position really changes,
+// from code or from a drag; new limits pull the position inside them silently.
+class TSkinTrackBar : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::TrackBar; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+  void MouseDown(int x, int y, TMouseButton button) override;
+  void MouseMove(int x, int y) override;
+
+  void SetMinValue(int value);
+  void SetMaxValue(int value);
+  void SetValue(int value);  // clamped to the limits
+  int MinValue() const { return min_; }
+  int MaxValue() const { return max_; }
+  int Value() const { return value_; }
+
+  TNotifyEvent OnChange;
+
+  static constexpr int ThumbWidth = 11;
+
+ private:
+  int ValueAt(int x) const;
+  int min_ = 0, max_ = 10, value_ = 0;
+};
+
+// A picture. With AutoSize on it takes the size of its picture.
+class TSkinImage : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::Image; }
+  bool Windowed() const override { return false; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+
+  void SetPicture(TBitmap32 picture);
+  const TBitmap32& Picture() const { return picture_; }
+  // The picture to draw on; an empty one first becomes a bitmap of the
+  // control's size, as a canvas does.
+  TBitmap32& Canvas();
+  void SetAutoSize(bool on);
+  bool AutoSize() const { return autoSize_; }
+
+ private:
+  TBitmap32 picture_;
+  bool autoSize_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#pragma once
+// The scrolling controls: the vertical scroll bar, the list box (with a scroll
+// bar of its own when its items overflow) and the read-only rich edit, whose
+// text is a list of paragraphs of styled runs that a document reader fills.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/skin_controls.h"
+
+namespace platform {
+
+// Position, range and page of a vertical scroll bar, and where its parts lie
+// in a bar of a given height: two arrow buttons and a thumb between them.
+struct TScrollModel {
+  int Max = 0;  // positions 0..Max
+  int Position = 0;
+  int PageSize = 1;  // positions moved by a click on the track
+
+  bool SetPosition(int position);  // clamped; true when it changed
+  // The thumb's top and height inside a bar of height `barHeight`.
+  std::pair<int, int> Thumb(int barHeight, int width) const;
+  void Paint(TBitmap32& dst, const TRect& bar, bool enabled) const;
+  // A press at `y` in the bar: arrows step by one, the track by a page; a
+  // press on the thumb starts a drag (the answer), moved by DragTo.
+  bool Press(int y, int barHeight, int width);
+  void DragTo(int y, int barHeight, int width);
+
+  int dragOffset = 0;
+};
+
+class TSkinScrollBar : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::ScrollBar; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+  void MouseDown(int x, int y, TMouseButton button) override;
+  void MouseMove(int x, int y) override;
+  void MouseWheel(int delta) override;
+
+  void SetRange(int max, int pageSize);
+  void SetPosition(int position);  // fires OnChange when it changed
+  int Position() const { return model_.Position; }
+  int Max() const { return model_.Max; }
+
+  TNotifyEvent OnChange;
+
+ private:
+  TScrollModel model_;
+  bool dragging_ = false;
+};
+
+class TSkinListBox : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::ListBox; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+  void MouseDown(int x, int y, TMouseButton button) override;
+  void MouseMove(int x, int y) override;
+  void MouseWheel(int delta) override;
+
+  void Add(const std::string& item);  // in order, or sorted while Sorted is on
+  void Clear();
+  const std::vector<std::string>& Items() const { return items_; }
+  // Sorting ignores ASCII letter case; equal names keep byte order.
+  void SetSorted(bool sorted);
+  bool Sorted() const { return sorted_; }
+
+  // Selecting from code fires nothing; -1 selects nothing.
+  void SetItemIndex(int index);
+  int ItemIndex() const { return itemIndex_; }
+  std::string SelectedItem() const;
+  int TopIndex() const { return scroll_.Position; }
+
+  void SetItemHeight(int height);  // DefaultItemHeight (and the caption height)
+  int ItemHeight() const { return itemHeight_; }
+
+  TTextAlign Alignment = TTextAlign::Left;
+  TSkinFont DefaultFont;
+  std::int32_t FontColor = static_cast<std::int32_t>(0x80000008);
+
+  // A user click on an item, after the item is selected.
+  TNotifyEvent OnListBoxClick;
+
+  static constexpr int ScrollWidth = 14;
+
+ private:
+  int VisibleRows() const;
+  bool Overflows() const;
+  void UpdateScroll();
+
+  std::vector<std::string> items_;
+  bool sorted_ = false;
+  int itemIndex_ = -1;
+  int itemHeight_ = 16;
+  TScrollModel scroll_;
+  bool dragging_ = false;
+};
+
+// A piece of text in one look.
+struct TRichRun {
+  std::string Text;  // Windows-1252, no line breaks
+  TSkinFont Font;
+  bool Italic = false;
+  bool Underline = false;
+};
+
+struct TRichParagraph {
+  std::vector<TRichRun> Runs;
+  int Alignment = -1;  // a TTextAlign value, or -1 for the edit's own alignment
+  int LeftIndent = 0;  // pixels
+};
+
+// The read-only rich edit: wraps its paragraphs to its width and scrolls by
+// its linked scroll bar and the wheel.
+class TSkinRichEdit : public TSkinControl {
+ public:
+  using TSkinControl::TSkinControl;
+  TControlKind Kind() const override { return TControlKind::RichEdit; }
+  void Paint(TBitmap32& dst, int x, int y) const override;
+  void MouseWheel(int delta) override;
+
+  void Clear();
+  // Appends a paragraph in the default font.
+  void AddParagraph(const std::string& text);
+  void SetParagraphs(std::vector<TRichParagraph> paragraphs);
+  const std::vector<TRichParagraph>& Paragraphs() const { return paragraphs_; }
+  // Plain text: one line per paragraph, joined by CR LF.
+  std::string Text() const;
+  // Loads a text that is not a rich-text document: its lines become paragraphs.
+  void LoadPlainText(const std::string& text);
+
+  // The scroll bar that moves this edit's text, and follows it.
+  void LinkScrollBar(TSkinScrollBar* bar);
+  void ScrollTo(int line);
+  int TopLine() const { return topLine_; }
+  int LineCount() const;
+
+  TTextAlign Alignment = TTextAlign::Left;
+  TSkinFont Font;
+  std::int32_t Color = static_cast<std::int32_t>(0x80000005);  // clWindow
+
+  static constexpr int Margin = 4;
+
+ private:
+  struct Piece {
+    int x;
+    const TRichRun* run;
+    std::string text;
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    int height;
+    int baseline;
+  };
+  const std::vector<Line>& Layout() const;
+  void LayoutChanged();
+
+  std::vector<TRichParagraph> paragraphs_;
+  int topLine_ = 0;
+  TSkinScrollBar* scrollBar_ = nullptr;
+  mutable std::vector<Line> lines_;
+  mutable int laidOutWidth_ = -1;
+  mutable TSkinFont laidOutFont_;
+  mutable int laidOutAlign_ = -1;
+};
+
+}  // namespace platform

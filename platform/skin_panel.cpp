@@ -1,0 +1,244 @@
+#include "platform/skin_panel.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += text[i];
+    }
+  }
+  return lines;
+}
+
+bool Inside(const TRect& r, int x, int y) { return x >= r.Left && y >= r.Top && x < r.Right && y < r.Bottom; }
+
+// A box of text lines in the hint colours; its size for placing it.
+TSize TextBlockSize(const std::vector<std::string>& lines, const TSkinFont& font) {
+  TSize size{0, LineHeight(font) * static_cast<int>(lines.size())};
+  for (const auto& line : lines) size.Width = std::max(size.Width, TextSize(line, font).Width);
+  return size;
+}
+
+}  // namespace
+
+// ---- hint window ----
+
+void THintWindow::Track(const TSkinControl* control, int sceneX, int sceneY, std::uint32_t nowMs) {
+  if (control == control_) return;
+  control_ = control;
+  since_ = nowMs;
+  x_ = sceneX;
+  y_ = sceneY;
+  dismissed_ = false;
+}
+
+void THintWindow::Hide() { dismissed_ = true; }
+
+std::string THintWindow::Shown(std::uint32_t nowMs) const {
+  if (control_ == nullptr || dismissed_ || !control_->Visible || !control_->ShowHint || control_->Hint.empty()) return {};
+  const std::uint32_t rested = nowMs - since_;
+  if (rested < ShowDelayMs || rested >= ShowDelayMs + HideAfterMs) return {};
+  return control_->Hint;
+}
+
+void THintWindow::Paint(TBitmap32& scene, std::uint32_t nowMs) const {
+  const std::string text = Shown(nowMs);
+  if (text.empty()) return;
+  const auto lines = Lines(text);
+  const TSize size = TextBlockSize(lines, Font);
+  const int w = size.Width + 8, h = size.Height + 6;
+  const int left = std::clamp(x_ + 12, 0, std::max(scene.Width() - w, 0));
+  int top = y_ + 20;
+  if (top + h > scene.Height()) top = std::max(y_ - h - 4, 0);
+  const TRect box = MakeRect(left, top, left + w, top + h);
+  scene.FillRect(box, skin::HintBack);
+  DrawFrame(scene, box, skin::Dark);
+  int ty = top + 3;
+  for (const auto& line : lines) {
+    DrawText(scene, left + 4, ty, line, Font, skin::HintText, box);
+    ty += LineHeight(Font);
+  }
+}
+
+// ---- panel ----
+
+void TSkinPanel::Add(TSkinControl& control) {
+  control.Parent = this;
+  controls_.push_back(&control);
+}
+
+void TSkinPanel::SendToBack(TSkinControl& control) {
+  auto it = std::find(controls_.begin(), controls_.end(), &control);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  controls_.insert(controls_.begin(), &control);
+}
+
+TSkinControl* TSkinPanel::ControlAt(int x, int y) const {
+  // Topmost first: windowed controls lie above the graphic ones.
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool windowed = pass == 0;
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+      TSkinControl* c = *it;
+      if (!c->Visible || c->Windowed() != windowed) continue;
+      if (Inside(ControlRect(c->Left, c->Top, c->Width, c->Height), x, y)) return c;
+    }
+  }
+  return nullptr;
+}
+
+void TSkinPanel::SetHovered(TSkinControl* control) {
+  if (control == hovered_) return;
+  TSkinControl* old = hovered_;
+  hovered_ = control;
+  if (old != nullptr) old->MouseLeft();
+  if (control != nullptr) control->MouseEntered();
+}
+
+bool TSkinPanel::HandleEvent(const TControlEvent& e) {
+  if (!Visible || !Enabled) {
+    captured_ = nullptr;
+    SetHovered(nullptr);
+    hint_.Track(nullptr, 0, 0, e.TimeMs);
+    return false;
+  }
+  const int x = e.X - Left, y = e.Y - Top;
+  const bool inside = x >= 0 && y >= 0 && x < Width && y < Height;
+  TSkinControl* target = inside ? ControlAt(x, y) : nullptr;
+  switch (e.Kind) {
+    case TControlEventKind::MouseMove:
+      SetHovered(target);
+      hint_.Track(target, e.X, e.Y, e.TimeMs);
+      if (captured_ != nullptr) captured_->MouseMove(x - captured_->Left, y - captured_->Top);
+      return inside || captured_ != nullptr;
+    case TControlEventKind::MouseDown:
+      hint_.Hide();
+      if (!inside) return false;
+      SetHovered(target);
+      if (target != nullptr && target->Enabled) {
+        captured_ = target;
+        if (target->OnMouseDown) target->OnMouseDown(*target, e.Button, x - target->Left, y - target->Top);
+        target->MouseDown(x - target->Left, y - target->Top, e.Button);
+      }
+      return true;
+    case TControlEventKind::MouseUp:
+      if (captured_ != nullptr) {
+        TSkinControl* c = captured_;
+        captured_ = nullptr;
+        c->MouseUp(x - c->Left, y - c->Top, e.Button);
+        return true;
+      }
+      return inside;
+    case TControlEventKind::MouseWheel:
+      if (!inside) return false;
+      if (target != nullptr && target->Enabled) target->MouseWheel(e.WheelDelta);
+      return true;
+    case TControlEventKind::KeyDown:
+      return false;
+  }
+  return false;
+}
+
+void TSkinPanel::Paint(TBitmap32& scene, std::uint32_t nowMs) const {
+  if (!Visible) return;
+  const TRect r = ControlRect(Left, Top, Width, Height);
+  if (!r.Empty()) {
+    // Painted apart first, so every control is clipped to the panel.
+    TBitmap32 body(r.Width(), r.Height(), skin::PanelBody);
+    const int bar = std::min(skin::CaptionHeight, r.Height());
+    DrawGradient(body, MakeRect(0, 0, r.Width(), bar), skin::CaptionTop, skin::CaptionBottom);
+    for (const bool windowed : {false, true}) {
+      for (const TSkinControl* c : controls_) {
+        if (c->Visible && c->Windowed() == windowed) c->Paint(body, c->Left, c->Top);
+      }
+    }
+    const TSize ts = TextSize(Caption, DefaultFont);
+    DrawText(body, 8, (bar - ts.Height) / 2, Caption, DefaultFont, skin::CaptionText, MakeRect(0, 0, r.Width(), bar));
+    DrawFrame(body, body.BoundsRect(), skin::Frame);
+    body.DrawTo(scene, r.Left, r.Top);
+  }
+  hint_.Paint(scene, nowMs);
+}
+
+// ---- message box ----
+
+void TSkinMessageBox::Show(const std::string& title, const std::string& text) {
+  title_ = title;
+  text_ = text;
+  visible_ = true;
+  pressed_ = false;
+}
+
+void TSkinMessageBox::Close() {
+  visible_ = false;
+  pressed_ = false;
+  if (OnClose) OnClose();
+}
+
+TRect TSkinMessageBox::BoxRect(int sceneWidth, int sceneHeight) const {
+  const TSize text = TextBlockSize(Lines(text_), Font);
+  const int w = std::min(std::max(text.Width + 48, 280), sceneWidth);
+  const int h = std::min(skin::CaptionHeight + text.Height + 76, sceneHeight);
+  const int left = (sceneWidth - w) / 2, top = (sceneHeight - h) / 2;
+  return MakeRect(left, top, left + w, top + h);
+}
+
+TRect TSkinMessageBox::ButtonRect(const TRect& box) const {
+  const int cx = box.Left + box.Width() / 2;
+  return MakeRect(cx - 45, box.Bottom - 38, cx + 45, box.Bottom - 12);
+}
+
+bool TSkinMessageBox::HandleEvent(const TControlEvent& e) {
+  if (!visible_) return false;
+  const TRect button = ButtonRect(BoxRect(sceneW_, sceneH_));
+  switch (e.Kind) {
+    case TControlEventKind::MouseDown:
+      pressed_ = e.Button == TMouseButton::Left && Inside(button, e.X, e.Y);
+      break;
+    case TControlEventKind::MouseUp:
+      if (pressed_ && Inside(button, e.X, e.Y)) Close();
+      pressed_ = false;
+      break;
+    case TControlEventKind::KeyDown:
+      if (e.VK == 13 || e.VK == 27) Close();
+      break;
+    default:
+      break;
+  }
+  return true;  // modal: nothing reaches what lies below
+}
+
+void TSkinMessageBox::Paint(TBitmap32& scene) const {
+  if (!visible_) return;
+  auto& self = const_cast<TSkinMessageBox&>(*this);
+  self.sceneW_ = scene.Width();
+  self.sceneH_ = scene.Height();
+  const TRect box = BoxRect(scene.Width(), scene.Height());
+  scene.FillRect(box, skin::PanelBody);
+  DrawGradient(scene, MakeRect(box.Left, box.Top, box.Right, box.Top + skin::CaptionHeight), skin::CaptionTop, skin::CaptionBottom);
+  const TSize ts = TextSize(title_, Font);
+  DrawText(scene, box.Left + 8, box.Top + (skin::CaptionHeight - ts.Height) / 2, title_, Font, skin::CaptionText, box);
+  int ty = box.Top + skin::CaptionHeight + 16;
+  for (const auto& line : Lines(text_)) {
+    DrawText(scene, box.Left + 24, ty, line, Font, skin::Text, box);
+    ty += LineHeight(Font);
+  }
+  const TRect button = ButtonRect(box);
+  DrawFrame(scene, button, skin::Frame);
+  DrawBevel(scene, MakeRect(button.Left + 1, button.Top + 1, button.Right - 1, button.Bottom - 1), pressed_ ? skin::FacePressed : skin::Face, pressed_);
+  const TSize ok = TextSize("OK", Font);
+  DrawText(scene, button.Left + (button.Width() - ok.Width) / 2, button.Top + (button.Height() - ok.Height) / 2, "OK", Font, skin::Text, button);
+  DrawFrame(scene, box, skin::Frame);
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+// The menu panel that holds the skinned controls, drawn over the scene with a
+// caption bar; the hint window that shows a hovered control's hint; and the
+// skinned message box. The panel routes mouse input to its controls: hover,
+// enter and leave, presses, clicks, drags and the wheel.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/skin_controls.h"
+
+namespace platform {
+
+// Shows a control's hint after the pointer has rested on it, near the pointer;
+// hides on leave, on a press, or after a while.
+class THintWindow {
+ public:
+  static constexpr std::uint32_t ShowDelayMs = 500;
+  static constexpr std::uint32_t HideAfterMs = 5000;
+
+  void Track(const TSkinControl* control, int sceneX, int sceneY, std::uint32_t nowMs);
+  void Hide();
+  // The hint text shown at `nowMs`, or empty.
+  std::string Shown(std::uint32_t nowMs) const;
+  void Paint(TBitmap32& scene, std::uint32_t nowMs) const;
+
+  TSkinFont Font;
+
+ private:
+  const TSkinControl* control_ = nullptr;
+  std::uint32_t since_ = 0;
+  int x_ = 0, y_ = 0;
+  bool dismissed_ = false;
+};
+
+class TSkinPanel {
+ public:
+  std::string Caption;
+  bool ShowCloseButton = false;  // read from page files; our panel has no close button
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = false;
+  bool Enabled = false;  // a disabled panel passes no input to its controls
+  TSkinFont DefaultFont;
+
+  // Adds a control on top of the others.
+  void Add(TSkinControl& control);
+  // Moves a control below all others.
+  void SendToBack(TSkinControl& control);
+  const std::vector<TSkinControl*>& Controls() const { return controls_; }
+
+  // Mouse input in scene pixels; true when it fell on the shown panel (or a drag
+  // started there), so the scene must not take it.
+  bool HandleEvent(const TControlEvent& event);
+  // The control the pointer is over, if any.
+  TSkinControl* HoveredControl() const { return hovered_; }
+
+  // Draws the shown panel and its hint over `scene`.
+  void Paint(TBitmap32& scene, std::uint32_t nowMs) const;
+
+  THintWindow& HintWindow() { return hint_; }
+
+ private:
+  TSkinControl* ControlAt(int x, int y) const;
+  void SetHovered(TSkinControl* control);
+
+  std::vector<TSkinControl*> controls_;
+  TSkinControl* hovered_ = nullptr;
+  TSkinControl* captured_ = nullptr;
+  THintWindow hint_;
+};
+
+// A message with an OK button, centred over the scene; while it is shown it
+// takes all input, and OK, Enter or Esc close it.
+class TSkinMessageBox {
+ public:
+  void Show(const std::string& title, const std::string& text);
+  bool Visible() const { return visible_; }
+  const std::string& Text() const { return text_; }
+
+  bool HandleEvent(const TControlEvent& event);
+  void Paint(TBitmap32& scene) const;
+
+  std::function<void()> OnClose;
+  TSkinFont Font;
+
+ private:
+  TRect BoxRect(int sceneWidth, int sceneHeight) const;
+  TRect ButtonRect(const TRect& box) const;
+  void Close();
+
+  std::string title_, text_;
+  bool visible_ = false;
+  bool pressed_ = false;
+  int sceneW_ = 800, sceneH_ = 600;
+};
+
+}  // namespace platform

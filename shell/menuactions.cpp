@@ -1,0 +1,34 @@
+#include "shell/menuactions.h"
+
+namespace shell {
+
+std::map<std::uint8_t, TPageActions> PageActions;
+std::function<void(platform::TSkinControl& sender)> Trackbar1Change;
+
+namespace {
+
+const TPageActions* ActionsOf(std::uint8_t page) {
+  auto it = PageActions.find(page);
+  return it == PageActions.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void PageStartAction(std::uint8_t page, std::uint8_t number) {
+  if (const auto* a = ActionsOf(page); a != nullptr && a->Start) a->Start(number);
+}
+
+void DoMenuAction(std::uint8_t page, std::uint8_t action) {
+  if (const auto* a = ActionsOf(page); a != nullptr && a->Button) a->Button(action);
+}
+
+void DoListBoxAction(std::uint8_t page, std::uint8_t tag) {
+  if (const auto* a = ActionsOf(page); a != nullptr && a->ListBox) a->ListBox(tag);
+}
+
+void ResetPageActions() {
+  PageActions.clear();
+  Trackbar1Change = nullptr;
+}
+
+}  // namespace shell

@@ -1,0 +1,169 @@
+#include "shell/menunav.h"
+
+#include "datafiles/globals.h"
+#include "game/seams.h"
+#include "game/state.h"
+#include "platform/convert.h"
+#include "shell/menuactions.h"
+#include "shell/menucontrols.h"
+#include "shell/menustate.h"
+#include "shell/panelmenu.h"
+
+namespace shell {
+
+TMenuSeams MenuSeams;
+
+namespace {
+
+using platform::TControlKind;
+
+constexpr int kSoundButton = 1;
+constexpr std::int32_t kMaxTag = 255 * 100 + 99;
+
+std::string& EditedName() {
+  static std::string unwired;
+  return MenuSeams.EditedName ? MenuSeams.EditedName() : unwired;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+  return text.substr(first, last - first);
+}
+
+void PlayButtonSound() {
+  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kSoundButton);
+}
+
+void ShowHintInLabel(const platform::TSkinControl& sender) {
+  if (ShowHintLabel) MenuForm().Label2.SetCaption(sender.Hint);
+}
+
+void ClearHintLabel() {
+  if (ShowHintLabel) MenuForm().Label2.SetCaption("");
+}
+
+std::uint8_t ByteTag(const platform::TSkinControl& c) { return platform::RangeChecked<std::uint8_t>(c.Tag); }
+
+}  // namespace
+
+void MenuToggled() {}
+
+void ToggleMenu(bool namePage) {
+  auto& panel = MenuForm().MenuPanel;
+  if (MenuVisible) {
+    MenuVisible = false;
+    panel.Enabled = false;
+    panel.Visible = false;
+    MenuToggled();
+    return;
+  }
+  MenuVisible = true;
+  CurrentPage = namePage ? PageEnterName : PageMain;
+  game::GameState = game::GameInMenu;
+  MenuToggled();
+  BuildMenuPage(static_cast<std::uint8_t>(CurrentPage));
+  panel.Visible = true;
+  panel.Enabled = true;
+}
+
+bool PageEndAction(std::uint8_t code) {
+  if (code == EndTakeName) {
+    std::string& name = EditedName();
+    name = TrimBlanks(name);
+    if (!name.empty()) datafiles::PlayerName = name;
+  } else if (code == EndClearClock) {
+    game::PlayTimeMs = 0;
+  }
+  return true;
+}
+
+void Button1Click(platform::TSkinControl& sender) {
+  if (PageEndCode != 0 && !PageEndAction(PageEndCode)) return;
+  NameEditing = false;
+  if (sender.Kind() != TControlKind::Button) return;
+  // A negative Tag must not pass as a negative remainder.
+  if (sender.Tag < 0 || sender.Tag > kMaxTag) throw platform::ERangeError();
+  const auto action = static_cast<std::uint8_t>(sender.Tag % 100);
+  const auto next = static_cast<std::uint8_t>(sender.Tag / 100);
+  DoMenuAction(static_cast<std::uint8_t>(CurrentPage), action);
+  if (next == 0) {
+    ToggleMenu(false);
+    return;
+  }
+  if (next == CurrentPage) return;
+  CurrentPage = next;
+  BuildMenuPage(next);
+}
+
+void Button1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
+void Button1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
+void CheckRadioBox1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
+void CheckRadioBox1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
+void ListBox1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
+void ListBox1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
+void Trackbar1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
+// Leaving the track bar clears its hint too, as leaving any other control does.
+void Trackbar1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
+
+void Label1Click(platform::TSkinControl&) {
+  if (CurrentPage != PageMain || !NameEntryPage || NameEditing) return;
+  PlayButtonSound();
+  NameEditing = true;
+}
+
+void DoCheckBoxAction(std::uint8_t, std::uint8_t) {}
+
+void CheckRadioBox1Click(platform::TSkinControl& sender) {
+  // Clicks that a page build fires by setting a check mark are ignored.
+  if (sender.Kind() != TControlKind::CheckRadioBox || !MenuBuilt) return;
+  DoCheckBoxAction(static_cast<std::uint8_t>(CurrentPage), ByteTag(sender));
+}
+
+void CheckRadioBox1MouseDown(platform::TSkinControl&, platform::TMouseButton, int, int) {
+  if (NameEntryPage) NameEditing = false;
+}
+
+void ListBox1ListBoxClick(platform::TSkinControl& sender) {
+  if (sender.Kind() != TControlKind::ListBox) return;
+  DoListBoxAction(static_cast<std::uint8_t>(CurrentPage), ByteTag(sender));
+}
+
+void InstallMenuHandlers() {
+  auto& f = MenuForm();
+  for (auto* b : f.Buttons) {
+    b->OnClick = Button1Click;
+    b->OnMouseEnter = Button1MouseEnter;
+    b->OnMouseLeave = Button1MouseLeave;
+  }
+  for (auto* l : {&f.Label1, &f.Label3, &f.Label4}) l->OnClick = Label1Click;
+  for (auto* c : f.CheckRadioBoxes) {
+    c->OnMouseEnter = CheckRadioBox1MouseEnter;
+    c->OnMouseLeave = CheckRadioBox1MouseLeave;
+  }
+  f.CheckRadioBox1.OnClick = CheckRadioBox1Click;
+  f.CheckRadioBox1.OnMouseDown = CheckRadioBox1MouseDown;
+  for (auto* l : f.ListBoxes) {
+    l->OnMouseEnter = ListBox1MouseEnter;
+    l->OnMouseLeave = ListBox1MouseLeave;
+    l->OnListBoxClick = ListBox1ListBoxClick;
+  }
+  f.Trackbar1.OnMouseEnter = Trackbar1MouseEnter;
+  f.Trackbar1.OnMouseLeave = Trackbar1MouseLeave;
+  f.Trackbar1.OnChange = [](platform::TSkinControl& sender) {
+    if (Trackbar1Change) Trackbar1Change(sender);
+  };
+  game::GameSeams.SetLabelCaption = [](int n, const std::string& caption) {
+    if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
+  };
+}
+
+void ResetMenu() {
+  ResetMenuControls();
+  ResetMenuState();
+  ResetPanelMenuState();
+  InstallMenuHandlers();
+}
+
+}  // namespace shell

@@ -1,0 +1,67 @@
+#pragma once
+// Menu navigation: opening and closing the menu, moving between pages when a
+// menu button is clicked (its Tag is next page × 100 + action), the page-leave
+// codes, name typing started from a name label, hints mirrored into Label2, and
+// the list and check-box clicks routed to the pages' actions.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/skin_controls.h"
+
+namespace shell {
+
+// Page numbers.
+constexpr std::uint8_t PageMain = 1;
+constexpr std::uint8_t PageOptions = 10;
+constexpr std::uint8_t PageHelp = 11;
+constexpr std::uint8_t PageHiScores = 12;
+constexpr std::uint8_t PagePrint = 20;
+constexpr std::uint8_t PageFanfare = 97;
+constexpr std::uint8_t PageEnterName = 98;
+constexpr std::uint8_t PageQuit = 99;
+
+// Page-leave codes.
+constexpr std::uint8_t EndTakeName = 1;
+constexpr std::uint8_t EndClearClock = 97;
+
+// What the menu reaches of the rest of the shell before that is wired in.
+struct TMenuSeams {
+  // The name being typed.
+  std::function<std::string&()> EditedName;
+};
+extern TMenuSeams MenuSeams;
+
+// Shows the menu (on the name page when `namePage`, else on the main page)
+// when it is hidden, and hides it when it is shown.
+void ToggleMenu(bool namePage);
+// Called after each change of MenuVisible; nothing to do here.
+void MenuToggled();
+
+bool PageEndAction(std::uint8_t code);
+
+// The controls' event handlers, bound when the controls are installed.
+void Button1Click(platform::TSkinControl& sender);
+void Button1MouseEnter(platform::TSkinControl& sender);
+void Button1MouseLeave(platform::TSkinControl& sender);
+void Label1Click(platform::TSkinControl& sender);
+void CheckRadioBox1Click(platform::TSkinControl& sender);
+void CheckRadioBox1MouseDown(platform::TSkinControl& sender, platform::TMouseButton button, int x, int y);
+void CheckRadioBox1MouseEnter(platform::TSkinControl& sender);
+void CheckRadioBox1MouseLeave(platform::TSkinControl& sender);
+void ListBox1ListBoxClick(platform::TSkinControl& sender);
+void ListBox1MouseEnter(platform::TSkinControl& sender);
+void ListBox1MouseLeave(platform::TSkinControl& sender);
+void Trackbar1MouseEnter(platform::TSkinControl& sender);
+void Trackbar1MouseLeave(platform::TSkinControl& sender);
+void DoCheckBoxAction(std::uint8_t page, std::uint8_t tag);
+
+// Binds every menu control's events to its handler and gives the game core
+// the menu labels for its captions.
+void InstallMenuHandlers();
+
+// Puts the menu's controls, state and page reader back to the program start,
+// with the handlers bound (tests).
+void ResetMenu();
+
+}  // namespace shell
