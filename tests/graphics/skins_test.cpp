@@ -107,7 +107,8 @@ TEST_F(SkinSets, FallbacksAndLanguageVariants) {
   EXPECT_EQ(datafiles::BackName, "Green");
   // A name that would leave the folder is a set that does not exist.
   CopyBackSet("Other");
-  for (const char* name : {"..\\Backs\\Other", "../Other", "Other/", std::string("Oth\0er", 6).c_str()}) {
+  const std::string names[] = {"..\\Backs\\Other", "../Other", "Other/", std::string("Oth\0er", 6)};
+  for (const std::string& name : names) {
     LoadBackSet(name);
     EXPECT_EQ(datafiles::BackName, "Green") << name;
   }
