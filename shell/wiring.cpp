@@ -2,31 +2,81 @@
 
 #include "game/hints.h"
 #include "game/puzzles.h"
-#include "platform/bitmap32.h"
+#include "graphics/drawing.h"
+#include "graphics/hud.h"
+#include "graphics/scene.h"
+#include "graphics/skins.h"
+#include "graphics/start.h"
+#include "platform/clock.h"
 #include "platform/present.h"
 #include "shell/calls.h"
+#include "shell/frameloop.h"
+#include "shell/keyboard.h"
+#include "shell/menucontrols.h"
+#include "shell/menunav.h"
+#include "shell/menustate.h"
+#include "shell/panelmenu.h"
 #include "shell/screenmode.h"
 
 namespace shell {
 
 namespace {
 
-// Shown until the scene drawing has its own bitmap.
-platform::TBitmap32& PlainScene() {
-  static platform::TBitmap32 scene(800, 600, platform::Color32(16, 64, 40));
-  return scene;
+void InstallDrawing() {
+  graphics::InstallGraphicsSeams();
+  graphics::FrameDelta = [] { return HiTimer ? HiTimer->GetDelta() : 0.0; };
+  Calls.DrawClock = graphics::DrawClock;
+  Calls.DrawPicker = graphics::DrawPicker;
+  Calls.DrawCellCandidates = graphics::DrawCellCandidates;
+  Calls.DrawSolvedFade = graphics::DrawSolvedFade;
+  Calls.DrawFPS = graphics::DrawFPS;
+  Calls.ClearPickerArea = graphics::ClearPickerArea;
+  Calls.DrawSceneButtons = graphics::DrawSceneButtons;
+  Calls.SceneButton = [](int i) {
+    const auto& h = graphics::HudLayout;
+    return TButtonRect{h.ButtonPos[i].X, h.ButtonPos[i].Y, h.ButtonW, h.ButtonH};
+  };
+  Calls.SetupScene = graphics::SetupScene;
+  Calls.LoadBackSet = graphics::LoadBackSet;
+  Calls.LoadNumberSet = graphics::LoadNumberSet;
+  Calls.LoadSolvedPicture = graphics::LoadSolvedPicture;
+  Calls.RedrawScene = graphics::RedrawScene;
+  Calls.FreeSkinBitmaps = graphics::FreeSkinBitmaps;
+}
+
+// The menu is drawn over a copy of the scene, never into the scene itself.
+bool PresentScene() {
+  const auto& scene = graphics::Scene.Bitmap;
+  auto& panel = MenuForm().MenuPanel;
+  if (!MenuVisible) return platform::PresentBitmap(scene);
+  static platform::TBitmap32 composed;
+  composed = scene;
+  panel.Paint(composed, static_cast<std::uint32_t>(platform::TickCount64()));
+  return platform::PresentBitmap(composed);
+}
+
+void InstallMenu() {
+  MenuSeams.EditedName = []() -> std::string& { return EditedName; };
+  Calls.ToggleMenu = ToggleMenu;
+  Calls.BuildMenuPage = [](int page) { BuildMenuPage(static_cast<std::uint8_t>(page)); };
+  Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
+  Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
+  Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
+  Calls.SetLabel1Caption = [](const std::string& c) { MenuForm().Label1.SetCaption(c); };
 }
 
 }  // namespace
 
 void InstallSubsystems() {
+  InstallDrawing();
+  InstallMenu();
   Calls.GiveHint = [](bool free) { game::GiveHint(free); };
   Calls.RestartBoard = [] { game::RestartBoard(); };
   Calls.NewGame = [](const std::string& name) { game::NewGame(name); };
   Calls.SetScreenMode = [](int w, int h, bool toggle) {
     SetScreenMode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), toggle);
   };
-  Calls.PresentScene = [] { return platform::PresentBitmap(PlainScene()); };
+  Calls.PresentScene = PresentScene;
 }
 
 }  // namespace shell
