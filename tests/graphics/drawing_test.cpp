@@ -266,9 +266,9 @@ TEST_F(BoardDrawing, RedrawSceneDrawsBackdropCellsClockButtonsAndLevel) {
   EXPECT_EQ(Scene.Bitmap.Pixel(CellRect(0, 0).Left, CellRect(0, 0).Top), C(10, 1, 0));
   EXPECT_EQ(Scene.Bitmap.Pixel(CellRect(3, 0).Left, CellRect(3, 0).Top), C(10, 0, 0));
   EXPECT_TRUE(RegionIs(Scene.Bitmap, DigitRect(8, 8), C(62, 9, 0)));
-  EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 6, fixture::ClockY), C(100, 1, 0));
-  EXPECT_EQ(Scene.Bitmap.Pixel(fixture::LevelX, fixture::LevelY), C(120, 2, 0));
-  EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ButtonX, fixture::ButtonY[3]), C(110, 3, 0));
+  EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 6, fixture::ClockY), fixture::GlyphColor(1));
+  EXPECT_EQ(Scene.Bitmap.Pixel(fixture::LevelX, fixture::LevelY), fixture::LevelColor(2));
+  EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ButtonX, fixture::ButtonY[3]), fixture::ButtonColor(3, 0));
 }
 
 TEST_F(BoardDrawing, ChangedRectanglesAreNotedForThePresent) {

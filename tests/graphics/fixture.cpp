@@ -32,13 +32,13 @@ TBitmap32 Backdrop() {
 
 TBitmap32 HudAtlas(int variant) {
   TBitmap32 b(80, 90, C(99, 99, 99 + variant));
-  for (int g = 0; g <= 9; ++g) Fill(b, GlyphW * g, 0, GlyphW, GlyphH, C(100, g, 0));
-  Fill(b, 60, 0, ColonW, GlyphH, C(100, 10, 0));
+  for (int g = 0; g <= 9; ++g) Fill(b, GlyphW * g, 0, GlyphW, GlyphH, GlyphColor(g));
+  Fill(b, 60, 0, ColonW, GlyphH, GlyphColor(10));
   for (int i = 1; i <= 3; ++i) {
-    for (int c = 0; c <= 2; ++c) Fill(b, c * ButtonW, 20 + (i - 1) * ButtonH, ButtonW, ButtonH, C(110, i, c));
+    for (int c = 0; c <= 2; ++c) Fill(b, c * ButtonW, 20 + (i - 1) * ButtonH, ButtonW, ButtonH, ButtonColor(i, c));
   }
-  for (int l = 0; l < 6; ++l) Fill(b, l * LevelSide, 50, LevelSide, LevelSide, C(120, l, 0));
-  for (int h = 0; h <= 1; ++h) Fill(b, 10 * h, 70, HelpSide, HelpSide, C(130, h, 0));
+  for (int l = 0; l < 6; ++l) Fill(b, l * LevelSide, 50, LevelSide, LevelSide, LevelColor(l));
+  for (int h = 0; h <= 1; ++h) Fill(b, 10 * h, 70, HelpSide, HelpSide, HelpColor(h));
   return b;
 }
 
@@ -241,6 +241,18 @@ void WriteSetFiles() {
   WritePicture("Graphics\\GS.K5B", Solved());
   WritePicture("Graphics\\GSa.K5B", White(SolvedW, SolvedH));
   WriteCodedLines("Graphics\\GS.CRD", SolvedCrdLines());
+}
+
+::testing::AssertionResult Near(std::uint32_t actual, std::uint32_t expected, int tolerance) {
+  const int d[3] = {platform::RedOf(actual) - platform::RedOf(expected),
+                    platform::GreenOf(actual) - platform::GreenOf(expected),
+                    platform::BlueOf(actual) - platform::BlueOf(expected)};
+  for (int v : d) {
+    if (v > tolerance || v < -tolerance) {
+      return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult RegionIs(const TBitmap32& bmp, const platform::TRect& rect, std::uint32_t color) {

@@ -36,6 +36,13 @@ constexpr int SolvedW = 60, SolvedH = 40;
 constexpr int SolvedPartX = 10, SolvedPartY = 5, SolvedPartW = 20, SolvedPartH = 15;
 
 inline std::uint32_t BackColor(int x, int y) { return C(x / 4, y / 4, 250); }
+inline std::uint32_t GlyphColor(int g) { return C(100, 20 * g, 0); }
+inline std::uint32_t ButtonColor(int i, int c) { return C(200, 60 * i, 80 * c); }
+inline std::uint32_t LevelColor(int level) { return C(0, 40 * level, 120); }
+inline std::uint32_t HelpColor(int h) { return C(250, 250, 100 * h); }
+
+// Each channel within `tolerance` (pictures that went through a JPEG).
+::testing::AssertionResult Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 16);
 
 platform::TBitmap32 Backdrop();
 platform::TBitmap32 HudAtlas(int variant = 0);  // variant > 0 tints the spare area, to tell atlases apart

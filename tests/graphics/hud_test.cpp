@@ -56,8 +56,8 @@ TEST_F(Hud, ClockShowsHoursMinutesSecondsWithGapsForTheColons) {
     DrawClock(c.seconds);
     for (int n = 0; n < 6; ++n) {
       const int x = fixture::ClockX + at[n];
-      EXPECT_TRUE(
-          RegionIs(Scene.Bitmap, MakeRect(x, fixture::ClockY, x + 6, fixture::ClockY + 10), C(100, c.glyphs[n], 0)))
+      EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(x, fixture::ClockY, x + 6, fixture::ClockY + 10),
+                           fixture::GlyphColor(c.glyphs[n])))
           << "glyph " << n;
     }
     EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 12, fixture::ClockY), Untouched);  // the gaps are left alone
@@ -72,10 +72,10 @@ TEST_F(Hud, StaticItemsArePaintedIntoTheBackdropFillingTheClockGaps) {
     game::HelpOn = help;
     DrawStaticHud();
     const platform::TBitmap32& back = *BackBmp;
-    EXPECT_TRUE(RegionIs(back, MakeRect(612, 20, 615, 30), C(100, 10, 0)));
-    EXPECT_TRUE(RegionIs(back, MakeRect(627, 20, 630, 30), C(100, 10, 0)));
+    EXPECT_TRUE(RegionIs(back, MakeRect(612, 20, 615, 30), fixture::GlyphColor(10)));
+    EXPECT_TRUE(RegionIs(back, MakeRect(627, 20, 630, 30), fixture::GlyphColor(10)));
     EXPECT_TRUE(RegionIs(back, MakeRect(fixture::HelpX, fixture::HelpY, fixture::HelpX + 8, fixture::HelpY + 8),
-                         C(130, help ? 1 : 0, 0)));
+                         fixture::HelpColor(help ? 1 : 0)));
     EXPECT_EQ(Scene.Bitmap.Pixel(612, 20), Untouched);  // the backdrop only
   }
 }
@@ -84,7 +84,7 @@ TEST_F(Hud, LevelStripShowsTheCellOfTheLevel) {
   for (int level = 0; level <= 5; ++level) {
     game::Level = static_cast<std::uint8_t>(level);
     DrawLevel();
-    EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(650, 100, 660, 110), C(120, level, 0))) << level;
+    EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(650, 100, 660, 110), fixture::LevelColor(level))) << level;
   }
 }
 
@@ -96,7 +96,7 @@ TEST_F(Hud, SceneButtonsShowTheirThreeStatesAndRedrawOnlyOnChange) {
     SceneButtonHover = static_cast<std::int8_t>(hover);
     DrawSceneButtons();
     for (int i = 1; i <= 3; ++i) {
-      EXPECT_EQ(ButtonPixel(i), C(110, i, 0));
+      EXPECT_EQ(ButtonPixel(i), fixture::ButtonColor(i, 0));
       EXPECT_FALSE(SceneButtonDirty[i]);
     }
   }
@@ -105,10 +105,10 @@ TEST_F(Hud, SceneButtonsShowTheirThreeStatesAndRedrawOnlyOnChange) {
     std::uint32_t button2;  // what button 2 shows afterwards (Untouched: not drawn)
     bool dirty2;
   } steps[] = {
-      {2, C(110, 2, 1), true},   // hovered
-      {-2, C(110, 2, 2), true},  // pressed
-      {0, C(110, 2, 0), false},  // left: drawn normal once
-      {0, Untouched, false},     // and then not again
+      {2, fixture::ButtonColor(2, 1), true},   // hovered
+      {-2, fixture::ButtonColor(2, 2), true},  // pressed
+      {0, fixture::ButtonColor(2, 0), false},  // left: drawn normal once
+      {0, Untouched, false},                   // and then not again
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.hover);
