@@ -4,8 +4,6 @@
 // codes, name typing started from a name label, hints mirrored into Label2, and
 // the list and check-box clicks routed to the pages' actions.
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "platform/skin_controls.h"
 
@@ -24,13 +22,6 @@ constexpr std::uint8_t PageQuit = 99;
 // Page-leave codes.
 constexpr std::uint8_t EndTakeName = 1;
 constexpr std::uint8_t EndClearClock = 97;
-
-// What the menu reaches of the rest of the shell before that is wired in.
-struct TMenuSeams {
-  // The name being typed.
-  std::function<std::string&()> EditedName;
-};
-extern TMenuSeams MenuSeams;
 
 // Shows the menu (on the name page when `namePage`, else on the main page)
 // when it is hidden, and hides it when it is shown.
@@ -56,8 +47,8 @@ void Trackbar1MouseEnter(platform::TSkinControl& sender);
 void Trackbar1MouseLeave(platform::TSkinControl& sender);
 void DoCheckBoxAction(std::uint8_t page, std::uint8_t tag);
 
-// Binds every menu control's events to its handler and gives the game core
-// the menu labels for its captions.
+// Binds every menu control's events to its handler, and gives the game core
+// and the rest of the shell the menu's routines and labels.
 void InstallMenuHandlers();
 
 // Puts the menu's controls, state and page reader back to the program start,
