@@ -165,7 +165,7 @@ TEST_F(PanelMenuTest, MissingPictureFailsOnceAndKeepsTheOldOne) {
 TEST_F(PanelMenuTest, LabelCaptionLinesAndAutoSize) {
   // N = 3 takes lines +3..+5 and the size from +6; width 0 skips the height line.
   Page(5, {"[LABEL1]", "2", "3", "a", "b", "c", "11", "0", "5", "6", "0", "skipped", "$000000FF", "-1", "-1",
-           "[LABEL2]", "9", "0", "14", "-1", "1", "2", "50", "20", "0", "0", "-1",
+           "[LABEL2]", "9", "0", "14", "-1", "1", "2", "50", "20", "0", "0", "0",
            "[LABEL3]", "1", "1", "[LAB inside caption]", "8", "0", "1", "2", "30", "10", "0", "-1", "-1"});
   EXPECT_THROW(BuildMenuPage(5), shell::EMenuPageError);  // the caption line opened a section of its own
   auto& f = Form();
