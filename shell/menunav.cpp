@@ -1,5 +1,7 @@
 #include "shell/menunav.h"
 
+#include <algorithm>
+
 #include "datafiles/globals.h"
 #include "game/seams.h"
 #include "game/state.h"
@@ -150,6 +152,34 @@ void InstallMenuHandlers() {
   Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
   Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
   Calls.SetLabel1Caption = [](const std::string& caption) { MenuForm().Label1.SetCaption(caption); };
+  Calls.ApplySkinFonts = ApplySkinFonts;
+}
+
+void ApplySkinFonts() {
+  auto& f = MenuForm();
+  const platform::TSkinFont font = platform::SkinFont();
+  f.MenuPanel.DefaultFont = font;
+  f.MenuPanel.HintWindow().Font = font;
+  f.MessageBox.Font = font;
+  for (auto* b : f.Buttons) b->DefaultFont = font;
+  for (auto* l : f.Labels) l->SetFont(font);
+  for (auto* l : f.ListBoxes) l->DefaultFont = font;
+}
+
+const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, std::uint32_t nowMs) {
+  static platform::TBitmap32 frame;
+  auto& f = MenuForm();
+  if (frame.Width() != scene.Width() || frame.Height() != scene.Height()) frame.SetSize(scene.Width(), scene.Height());
+  std::copy(scene.Bits(), scene.Bits() + static_cast<std::size_t>(scene.Width()) * scene.Height(), frame.Bits());
+  f.MenuPanel.Paint(frame, nowMs);
+  f.MessageBox.Paint(frame);
+  return frame;
+}
+
+bool MenuMouseEvent(const platform::TControlEvent& event) {
+  auto& f = MenuForm();
+  if (f.MessageBox.HandleEvent(event)) return true;
+  return f.MenuPanel.HandleEvent(event);
 }
 
 void ResetMenu() {

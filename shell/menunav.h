@@ -5,7 +5,9 @@
 // the list and check-box clicks routed to the pages' actions.
 #include <cstdint>
 
+#include "platform/bitmap32.h"
 #include "platform/skin_controls.h"
+#include "platform/skin_input.h"
 
 namespace shell {
 
@@ -50,6 +52,16 @@ void DoCheckBoxAction(std::uint8_t page, std::uint8_t tag);
 // Binds every menu control's events to its handler, and gives the game core
 // and the rest of the shell the menu's routines and labels.
 void InstallMenuHandlers();
+
+// Gives the skinned controls the skin font.
+void ApplySkinFonts();
+
+// The frame the window shows: the scene with the shown menu, its hint and the
+// message box drawn over it; the scene itself is never drawn on.
+const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, std::uint32_t nowMs);
+// Mouse input goes to the menu first; true when the menu took it, so the
+// scene must not.
+bool MenuMouseEvent(const platform::TControlEvent& event);
 
 // Puts the menu's controls, state and page reader back to the program start,
 // with the handlers bound (tests).

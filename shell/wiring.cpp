@@ -4,7 +4,9 @@
 #include "game/puzzles.h"
 #include "platform/bitmap32.h"
 #include "platform/present.h"
+#include "platform/clock.h"
 #include "shell/calls.h"
+#include "shell/menunav.h"
 #include "shell/screenmode.h"
 
 namespace shell {
@@ -26,7 +28,11 @@ void InstallSubsystems() {
   Calls.SetScreenMode = [](int w, int h, bool toggle) {
     SetScreenMode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), toggle);
   };
-  Calls.PresentScene = [] { return platform::PresentBitmap(PlainScene()); };
+  InstallMenuHandlers();
+  Calls.PresentScene = [] {
+    return platform::PresentBitmap(
+        ComposeMenuFrame(PlainScene(), static_cast<std::uint32_t>(platform::TickCount64())));
+  };
 }
 
 }  // namespace shell

@@ -1,11 +1,16 @@
 // Snapshots of every menu page in both languages, built from the shipped page
-// files, with the content the pages' start actions would put in.
+// files, with the content the pages' start actions would put in, compared with
+// the reference pictures in tests/shell/reference. KELVANE_UPDATE_SNAPSHOTS=1
+// writes the references anew (look at them before committing).
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 
 #include "datafiles/globals.h"
-#include "platform/bmp.h"
+#include "platform/png.h"
 #include "shell/menuactions.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
@@ -72,24 +77,53 @@ class MenuSnapshotTest : public MenuTest {
   }
 };
 
-TEST_F(MenuSnapshotTest, EveryPageInBothLanguages) {
-  const char* out = std::getenv("KELVANE_SNAPSHOT_OUT");
+// Pixels differ only by rounding: a channel by a few steps, on few pixels.
+std::size_t DifferingPixels(const platform::TBitmap32& a, const platform::TBitmap32& b) {
+  std::size_t n = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const std::uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
+      const int d = std::max({std::abs(platform::RedOf(p) - platform::RedOf(q)),
+                              std::abs(platform::GreenOf(p) - platform::GreenOf(q)),
+                              std::abs(platform::BlueOf(p) - platform::BlueOf(q))});
+      if (d > 8) ++n;
+    }
+  }
+  return n;
+}
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(MenuSnapshotTest, EveryPageInBothLanguagesLooksAsItsReference) {
+  const std::filesystem::path refs = std::filesystem::path(KELVANE_SOURCE_DIR) / "tests/shell/reference";
+  const bool update = std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr;
   for (int language : {0, 1}) {
     datafiles::Language = static_cast<std::uint8_t>(language);
     for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
-      SCOPED_TRACE("page " + std::to_string(page) + " language " + std::to_string(language));
+      const std::string name = "menu-" + std::to_string(page) + "-L" + std::to_string(language) + ".png";
+      SCOPED_TRACE(name);
       shell::CurrentPage = page;
       ASSERT_NO_THROW(shell::BuildMenuPage(static_cast<std::uint8_t>(page)));
       MenuForm().MenuPanel.Visible = true;
       MenuForm().MenuPanel.Enabled = true;
       SampleContent(page, language);
       const platform::TBitmap32 shot = Snapshot();
-      if (out != nullptr) {
-        const auto bytes = platform::WriteBmp(shot);
-        std::ofstream(std::filesystem::path(out) / ("menu-" + std::to_string(page) + "-L" + std::to_string(language) + ".bmp"),
-                      std::ios::binary)
+      if (update) {
+        const auto bytes = platform::EncodePng(shot);
+        std::filesystem::create_directories(refs);
+        std::ofstream(refs / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        continue;
       }
+      const auto bytes = ReadAll(refs / name);
+      ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
+      const platform::TBitmap32 ref = platform::DecodePng(bytes);
+      ASSERT_EQ(ref.Width(), shot.Width());
+      ASSERT_EQ(ref.Height(), shot.Height());
+      EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
     }
   }
 }
