@@ -194,7 +194,7 @@ void TSkinCheckRadioBox::Paint(TBitmap32& dst, int x, int y) const {
   constexpr int kBox = 13;
   const TRect box = MakeRect(r.Left + 1, r.Top + (r.Height() - kBox) / 2, r.Left + 1 + kBox, r.Top + (r.Height() - kBox) / 2 + kBox);
   const std::uint32_t field = Enabled ? skin::Field : skin::FieldDisabled;
-  const std::uint32_t edge = Enabled && Hovered() ? skin::FaceHover : skin::Dark;
+  const std::uint32_t edge = Enabled && Hovered() ? skin::FaceHover : skin::Light;
   if (Radio) {
     const int cx = box.Left + kBox / 2, cy = box.Top + kBox / 2;
     for (int dy = -6; dy <= 6; ++dy) {
@@ -256,8 +256,8 @@ void TSkinTrackBar::Paint(TBitmap32& dst, int x, int y) const {
   const TRect r = ControlRect(x, y, Width, Height);
   if (r.Empty()) return;
   const int mid = r.Top + r.Height() / 2;
-  DrawBevel(dst, MakeRect(r.Left + ThumbWidth / 2, mid - 2, r.Right - ThumbWidth / 2, mid + 2),
-            Enabled ? skin::Dark : skin::FaceDisabled, true);
+  DrawBevel(dst, MakeRect(r.Left + ThumbWidth / 2, mid - 3, r.Right - ThumbWidth / 2, mid + 3),
+            Enabled ? skin::FacePressed : skin::FaceDisabled, true);
   const std::int64_t usable = std::int64_t{r.Width()} - ThumbWidth;
   std::int64_t offset = 0;
   if (usable > 0 && max_ > min_) offset = (std::int64_t{value_} - min_) * usable / (std::int64_t{max_} - min_);

@@ -159,7 +159,7 @@ class TSkinTrackBar : public TSkinControl {
 
   TNotifyEvent OnChange;
 
-  static constexpr int ThumbWidth = 11;
+  static constexpr int ThumbWidth = 13;
 
  private:
   int ValueAt(int x) const;

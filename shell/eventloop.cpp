@@ -2,12 +2,14 @@
 
 #include <exception>
 
+#include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
 #include "shell/keyboard.h"
 #include "shell/mainform.h"
+#include "shell/menunav.h"
 
 namespace shell {
 
@@ -34,6 +36,19 @@ bool Repaint() {
   return shown;
 }
 
+// The menu's view of a mouse event, with the clock its hint delay needs.
+platform::TControlEvent MenuEventOf(const platform::TInputEvent& e, platform::TControlEventKind kind) {
+  platform::TControlEvent m;
+  m.Kind = kind;
+  m.X = e.X;
+  m.Y = e.Y;
+  m.Button = e.Button == platform::TPointerButton::Right    ? platform::TMouseButton::Right
+             : e.Button == platform::TPointerButton::Middle ? platform::TMouseButton::Middle
+                                                             : platform::TMouseButton::Left;
+  m.TimeMs = static_cast<std::uint32_t>(platform::TickCount64());
+  return m;
+}
+
 }  // namespace
 
 bool ShowingErrors(const std::function<void()>& fn) {
@@ -50,13 +65,16 @@ void DispatchEvent(const platform::TInputEvent& e) {
   using K = platform::TEventKind;
   switch (e.Kind) {
     case K::MouseMove:
-      SceneMouseMove(e.X, e.Y);
+      // Over the menu the scene sees nothing, so MousePos stays where it left.
+      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseMove))) SceneMouseMove(e.X, e.Y);
       break;
     case K::MouseDown:
-      if (e.Button != platform::TPointerButton::Other) SceneMouseDown(SceneButtonOf(e.Button));
+      if (e.Button == platform::TPointerButton::Other) break;
+      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseDown))) SceneMouseDown(SceneButtonOf(e.Button));
       break;
     case K::MouseUp:
-      if (e.Button != platform::TPointerButton::Other) SceneMouseUp();
+      if (e.Button == platform::TPointerButton::Other) break;
+      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp))) SceneMouseUp();
       break;
     case K::KeyDown:
       FormKeyDown(e.VK, e.Shift, e.Alt);

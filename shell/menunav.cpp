@@ -1,9 +1,13 @@
 #include "shell/menunav.h"
 
+#include <algorithm>
+
 #include "datafiles/globals.h"
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/convert.h"
+#include "shell/calls.h"
+#include "shell/keyboard.h"
 #include "shell/menuactions.h"
 #include "shell/menucontrols.h"
 #include "shell/menustate.h"
@@ -11,26 +15,12 @@
 
 namespace shell {
 
-TMenuSeams MenuSeams;
-
 namespace {
 
 using platform::TControlKind;
 
 constexpr int kSoundButton = 1;
 constexpr std::int32_t kMaxTag = 255 * 100 + 99;
-
-std::string& EditedName() {
-  static std::string unwired;
-  return MenuSeams.EditedName ? MenuSeams.EditedName() : unwired;
-}
-
-std::string TrimBlanks(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-  return text.substr(first, last - first);
-}
 
 void PlayButtonSound() {
   if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kSoundButton);
@@ -70,9 +60,8 @@ void ToggleMenu(bool namePage) {
 
 bool PageEndAction(std::uint8_t code) {
   if (code == EndTakeName) {
-    std::string& name = EditedName();
-    name = TrimBlanks(name);
-    if (!name.empty()) datafiles::PlayerName = name;
+    EditedName = TrimBlanks(EditedName);
+    if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   } else if (code == EndClearClock) {
     game::PlayTimeMs = 0;
   }
@@ -157,6 +146,40 @@ void InstallMenuHandlers() {
   game::GameSeams.SetLabelCaption = [](int n, const std::string& caption) {
     if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
   };
+  Calls.ToggleMenu = ToggleMenu;
+  Calls.BuildMenuPage = [](int page) { BuildMenuPage(platform::RangeChecked<std::uint8_t>(page)); };
+  Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
+  Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
+  Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
+  Calls.SetLabel1Caption = [](const std::string& caption) { MenuForm().Label1.SetCaption(caption); };
+  Calls.ApplySkinFonts = ApplySkinFonts;
+}
+
+void ApplySkinFonts() {
+  auto& f = MenuForm();
+  const platform::TSkinFont font = platform::SkinFont();
+  f.MenuPanel.DefaultFont = font;
+  f.MenuPanel.HintWindow().Font = font;
+  f.MessageBox.Font = font;
+  for (auto* b : f.Buttons) b->DefaultFont = font;
+  for (auto* l : f.Labels) l->SetFont(font);
+  for (auto* l : f.ListBoxes) l->DefaultFont = font;
+}
+
+const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, std::uint32_t nowMs) {
+  static platform::TBitmap32 frame;
+  auto& f = MenuForm();
+  if (frame.Width() != scene.Width() || frame.Height() != scene.Height()) frame.SetSize(scene.Width(), scene.Height());
+  std::copy(scene.Bits(), scene.Bits() + static_cast<std::size_t>(scene.Width()) * scene.Height(), frame.Bits());
+  f.MenuPanel.Paint(frame, nowMs);
+  f.MessageBox.Paint(frame);
+  return frame;
+}
+
+bool MenuMouseEvent(const platform::TControlEvent& event) {
+  auto& f = MenuForm();
+  if (f.MessageBox.HandleEvent(event)) return true;
+  return f.MenuPanel.HandleEvent(event);
 }
 
 void ResetMenu() {

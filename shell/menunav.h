@@ -4,10 +4,10 @@
 // codes, name typing started from a name label, hints mirrored into Label2, and
 // the list and check-box clicks routed to the pages' actions.
 #include <cstdint>
-#include <functional>
-#include <string>
 
+#include "platform/bitmap32.h"
 #include "platform/skin_controls.h"
+#include "platform/skin_input.h"
 
 namespace shell {
 
@@ -24,13 +24,6 @@ constexpr std::uint8_t PageQuit = 99;
 // Page-leave codes.
 constexpr std::uint8_t EndTakeName = 1;
 constexpr std::uint8_t EndClearClock = 97;
-
-// What the menu reaches of the rest of the shell before that is wired in.
-struct TMenuSeams {
-  // The name being typed.
-  std::function<std::string&()> EditedName;
-};
-extern TMenuSeams MenuSeams;
 
 // Shows the menu (on the name page when `namePage`, else on the main page)
 // when it is hidden, and hides it when it is shown.
@@ -56,9 +49,19 @@ void Trackbar1MouseEnter(platform::TSkinControl& sender);
 void Trackbar1MouseLeave(platform::TSkinControl& sender);
 void DoCheckBoxAction(std::uint8_t page, std::uint8_t tag);
 
-// Binds every menu control's events to its handler and gives the game core
-// the menu labels for its captions.
+// Binds every menu control's events to its handler, and gives the game core
+// and the rest of the shell the menu's routines and labels.
 void InstallMenuHandlers();
+
+// Gives the skinned controls the skin font.
+void ApplySkinFonts();
+
+// The frame the window shows: the scene with the shown menu, its hint and the
+// message box drawn over it; the scene itself is never drawn on.
+const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, std::uint32_t nowMs);
+// Mouse input goes to the menu first; true when the menu took it, so the
+// scene must not.
+bool MenuMouseEvent(const platform::TControlEvent& event);
 
 // Puts the menu's controls, state and page reader back to the program start,
 // with the handlers bound (tests).

@@ -9,13 +9,18 @@
 #include "graphics/start.h"
 #include "platform/clock.h"
 #include "platform/present.h"
+#include "platform/clock.h"
 #include "shell/calls.h"
+<<<<<<< HEAD
 #include "shell/frameloop.h"
 #include "shell/keyboard.h"
 #include "shell/menucontrols.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
+=======
+#include "shell/menunav.h"
+>>>>>>> menus
 #include "shell/screenmode.h"
 
 namespace shell {
@@ -76,7 +81,15 @@ void InstallSubsystems() {
   Calls.SetScreenMode = [](int w, int h, bool toggle) {
     SetScreenMode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), toggle);
   };
+<<<<<<< HEAD
   Calls.PresentScene = PresentScene;
+=======
+  InstallMenuHandlers();
+  Calls.PresentScene = [] {
+    return platform::PresentBitmap(
+        ComposeMenuFrame(PlainScene(), static_cast<std::uint32_t>(platform::TickCount64())));
+  };
+>>>>>>> menus
 }
 
 }  // namespace shell

@@ -29,7 +29,7 @@ platform::TBitmap32 Backdrop(int width, int height, bool watermark) {
   bmp.FillRect(platform::MakeRect(0, 0, width, 2), platform::Color32(0x4A, 0x6C, 0x96));
   if (watermark) {
     const int cell = 22, left = width - 9 * cell - 18, topY = height - 9 * cell - 18;
-    const std::uint32_t thin = platform::Color32(0x1E, 0x2E, 0x46), thick = platform::Color32(0x26, 0x3A, 0x56);
+    const std::uint32_t thin = platform::Color32(0x17, 0x24, 0x38), thick = platform::Color32(0x1D, 0x2D, 0x44);
     for (int i = 0; i <= 9; ++i) {
       const std::uint32_t c = i % 3 == 0 ? thick : thin;
       const int w = i % 3 == 0 ? 2 : 1;

@@ -1,0 +1,351 @@
+// The skinned controls' events, driven through the panel as the window does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/skin_lists.h"
+#include "platform/skin_panel.h"
+
+namespace {
+
+using namespace platform;
+
+// A panel at (100, 50) with one control of each kind that takes input.
+class SkinControlsTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    panel.Left = 100;
+    panel.Top = 50;
+    panel.Width = 400;
+    panel.Height = 300;
+    panel.Visible = panel.Enabled = true;
+    button.SetBounds(10, 30, 100, 28);
+    check.SetBounds(10, 70, 120, 20);
+    radioA.SetBounds(10, 100, 120, 20);
+    radioB.SetBounds(140, 100, 120, 20);
+    other.SetBounds(270, 100, 120, 20);
+    radioA.Radio = radioB.Radio = other.Radio = true;
+    radioA.GroupIndex = radioB.GroupIndex = 1;
+    other.GroupIndex = 2;
+    list.SetBounds(10, 130, 150, 82);  // four rows of 20
+    list.SetItemHeight(20);
+    track.SetBounds(180, 130, 113, 22);  // 100 pixels of travel
+    track.SetMaxValue(100);
+    label.SetBounds(180, 170, 100, 20);
+    for (TSkinControl* c : std::initializer_list<TSkinControl*>{&button, &check, &radioA, &radioB, &other, &list, &track, &label}) {
+      panel.Add(*c);
+      const std::string name = c->Name;
+      // A list reports its clicks on items only, below.
+      if (c != &list) c->OnClick = [this, name](TSkinControl&) { log.push_back(name + ".Click"); };
+      c->OnMouseEnter = [this, name](TSkinControl&) { log.push_back(name + ".Enter"); };
+      c->OnMouseLeave = [this, name](TSkinControl&) { log.push_back(name + ".Leave"); };
+    }
+    list.OnListBoxClick = [this](TSkinControl&) { log.push_back("list.Item" + std::to_string(list.ItemIndex())); };
+    track.OnChange = [this](TSkinControl&) { log.push_back("track.Change" + std::to_string(track.Value())); };
+  }
+
+  // Panel-relative coordinates, as the cases are written.
+  void Move(int x, int y) { panel.HandleEvent(MouseMoveAt(panel.Left + x, panel.Top + y)); }
+  void Down(int x, int y, TMouseButton b = TMouseButton::Left) { panel.HandleEvent(MouseDownAt(panel.Left + x, panel.Top + y, b)); }
+  void Up(int x, int y, TMouseButton b = TMouseButton::Left) { panel.HandleEvent(MouseUpAt(panel.Left + x, panel.Top + y, b)); }
+  void Click(int x, int y, TMouseButton b = TMouseButton::Left) {
+    Move(x, y);
+    Down(x, y, b);
+    Up(x, y, b);
+  }
+  void Fill(int n) {
+    for (int i = 0; i < n; ++i) list.Add("item" + std::to_string(i));
+  }
+
+  TSkinPanel panel;
+  TSkinButton button{"button"};
+  TSkinCheckRadioBox check{"check"}, radioA{"radioA"}, radioB{"radioB"}, other{"other"};
+  TSkinListBox list{"list"};
+  TSkinTrackBar track{"track"};
+  TSkinLabel label{"label"};
+  std::vector<std::string> log;
+};
+
+struct EventCase {
+  const char* name;
+  std::function<void(SkinControlsTest&)> act;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlEventTable : public SkinControlsTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(ControlEventTable, FiresExactly) {
+  GetParam().act(*this);
+  EXPECT_EQ(log, GetParam().expected);
+}
+
+const EventCase kCases[] = {
+    {"ButtonPressAndReleaseInside", [](auto& t) { t.Click(50, 40); }, {"button.Enter", "button.Click"}},
+    {"ButtonReleasedOutsideDoesNotClick",
+     [](auto& t) {
+       t.Move(50, 40);
+       t.Down(50, 40);
+       t.Move(300, 280);
+       t.Up(300, 280);
+     },
+     {"button.Enter", "button.Leave"}},
+    {"RightClickDoesNotClick", [](auto& t) { t.Click(50, 40, TMouseButton::Right); }, {"button.Enter"}},
+    {"DisabledButtonTakesNoClickButShowsEnter",
+     [](auto& t) {
+       t.button.Enabled = false;
+       t.Click(50, 40);
+     },
+     {"button.Enter"}},
+    {"HiddenControlTakesNothing",
+     [](auto& t) {
+       t.button.Visible = false;
+       t.Click(50, 40);
+     },
+     {}},
+    {"LabelClick", [](auto& t) { t.Click(200, 180); }, {"label.Enter", "label.Click"}},
+    {"CheckBoxFromCodeFiresEveryAssignment",
+     [](auto& t) {
+       t.check.SetChecked(true);
+       t.check.SetChecked(true);
+       t.check.SetChecked(false);
+     },
+     {"check.Click", "check.Click", "check.Click"}},
+    {"RadioFromCodeFiresOnlyWhenItBecomesChecked",
+     [](auto& t) {
+       t.radioA.SetChecked(true);
+       t.radioA.SetChecked(true);
+       t.radioA.SetChecked(false);
+     },
+     {"radioA.Click"}},
+    {"UserClickTogglesCheckBox",
+     [](auto& t) {
+       t.Click(20, 80);
+       t.log.push_back(t.check.Checked() ? "on" : "off");
+       t.Click(20, 80);
+       t.log.push_back(t.check.Checked() ? "on" : "off");
+     },
+     {"check.Enter", "check.Click", "on", "check.Click", "off"}},
+    {"UserClickOnCheckedRadioDoesNothing",
+     [](auto& t) {
+       t.radioA.SetChecked(true);
+       t.Click(20, 110);
+     },
+     {"radioA.Click", "radioA.Enter"}},
+    {"ListClickOnItemSelectsThenFires",
+     [](auto& t) {
+       t.Fill(3);
+       t.Click(50, 131 + 20 + 5);
+     },
+     {"list.Enter", "list.Item1"}},
+    {"ListClickBelowLastItemFiresNothing",
+     [](auto& t) {
+       t.Fill(2);
+       t.Click(50, 131 + 60 + 5);
+     },
+     {"list.Enter"}},
+    {"ListSelectFromCodeFiresNothing",
+     [](auto& t) {
+       t.Fill(3);
+       t.list.SetItemIndex(2);
+     },
+     {}},
+    {"ListScrollBarClickScrollsAndFiresNothing",
+     [](auto& t) {
+       t.Fill(10);
+       t.Click(10 + 150 - 5, 130 + 82 - 5);  // the down arrow
+       t.log.push_back("top" + std::to_string(t.list.TopIndex()));
+     },
+     {"list.Enter", "top1"}},
+    {"DisabledListTakesNoClick",
+     [](auto& t) {
+       t.Fill(3);
+       t.list.Enabled = false;
+       t.Click(50, 140);
+     },
+     {"list.Enter"}},
+    {"TrackBarFromCodeFiresOnlyOnRealChange",
+     [](auto& t) {
+       t.track.SetValue(40);
+       t.track.SetValue(40);
+       t.track.SetValue(500);
+     },
+     {"track.Change40", "track.Change100"}},
+    {"TrackBarNewLimitsPullPositionSilently",
+     [](auto& t) {
+       t.track.SetValue(90);
+       t.track.SetMaxValue(50);
+       t.track.SetMinValue(60);
+       t.log.push_back(std::to_string(t.track.Value()));
+     },
+     {"track.Change90", "60"}},
+    {"TrackBarDragFiresPerChange",
+     [](auto& t) {
+       t.Move(180 + 6, 140);
+       t.Down(180 + 6, 140);   // the left end: already 0
+       t.Move(180 + 56, 140);  // halfway
+       t.Move(180 + 56, 145);  // same position
+       t.Move(400, 145);       // dragged past the end, off the control
+       t.Up(400, 145);
+     },
+     {"track.Enter", "track.Change50", "track.Leave", "track.Change100"}},
+    {"DisabledTrackBarIgnoresDrag",
+     [](auto& t) {
+       t.track.Enabled = false;
+       t.Click(180 + 56, 140);
+     },
+     {"track.Enter"}},
+    {"MovingAcrossControlsEntersAndLeaves",
+     [](auto& t) {
+       t.Move(50, 40);
+       t.Move(20, 80);
+       t.Move(390, 290);
+     },
+     {"button.Enter", "button.Leave", "check.Enter", "check.Leave"}},
+    {"DisabledPanelPassesNothing",
+     [](auto& t) {
+       t.panel.Enabled = false;
+       t.Click(50, 40);
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, ControlEventTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SkinControlsTest, CheckingARadioUnchecksOnlyItsGroupWithoutTheirEvents) {
+  radioA.SetChecked(true);
+  other.SetChecked(true);
+  check.SetChecked(true);
+  log.clear();
+  radioB.SetChecked(true);
+  EXPECT_FALSE(radioA.Checked());
+  EXPECT_TRUE(radioB.Checked());
+  EXPECT_TRUE(other.Checked());  // another group
+  EXPECT_TRUE(check.Checked());  // a check box has no group
+  EXPECT_EQ(log, std::vector<std::string>{"radioB.Click"});
+}
+
+TEST_F(SkinControlsTest, PanelTakesOnlyEventsOnItselfOrItsDrag) {
+  EXPECT_TRUE(panel.HandleEvent(MouseDownAt(150, 100)));
+  EXPECT_TRUE(panel.HandleEvent(MouseUpAt(150, 100)));
+  EXPECT_FALSE(panel.HandleEvent(MouseDownAt(20, 20)));
+  // A drag that began on a control follows it off the panel.
+  EXPECT_TRUE(panel.HandleEvent(MouseDownAt(panel.Left + 236, panel.Top + 140)));
+  EXPECT_TRUE(panel.HandleEvent(MouseMoveAt(790, 590)));
+  EXPECT_TRUE(panel.HandleEvent(MouseUpAt(790, 590)));
+  EXPECT_FALSE(panel.HandleEvent(MouseMoveAt(790, 590)));
+  panel.Visible = false;
+  EXPECT_FALSE(panel.HandleEvent(MouseDownAt(150, 100)));
+}
+
+TEST_F(SkinControlsTest, ListSortsIgnoringCaseAndScrollsByWheel) {
+  list.SetSorted(true);
+  for (const char* name : {"Classic", "alpha", "Big", "big"}) list.Add(name);
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"alpha", "Big", "big", "Classic"}));
+  list.Clear();
+  Fill(10);
+  panel.HandleEvent(WheelAt(panel.Left + 50, panel.Top + 150, -1));
+  EXPECT_EQ(list.TopIndex(), 3);
+  panel.HandleEvent(WheelAt(panel.Left + 50, panel.Top + 150, -5));
+  EXPECT_EQ(list.TopIndex(), 6);  // ten items, four shown
+  Click(50, 131 + 5);
+  EXPECT_EQ(list.ItemIndex(), 6);
+}
+
+TEST_F(SkinControlsTest, HintShowsAfterRestingAndHidesOnPress) {
+  button.Hint = "Start\r\nnow";
+  button.ShowHint = true;
+  auto& hint = panel.HintWindow();
+  panel.HandleEvent(MouseMoveAt(panel.Left + 50, panel.Top + 40, 1000));
+  EXPECT_EQ(hint.Shown(1400), "");
+  EXPECT_EQ(hint.Shown(1500), "Start\r\nnow");
+  EXPECT_EQ(hint.Shown(1000 + 500 + 5000), "");
+  panel.HandleEvent(MouseDownAt(panel.Left + 50, panel.Top + 40));
+  EXPECT_EQ(hint.Shown(1600), "");
+  button.ShowHint = false;
+  panel.HandleEvent(MouseMoveAt(panel.Left + 20, panel.Top + 80, 2000));
+  panel.HandleEvent(MouseMoveAt(panel.Left + 50, panel.Top + 40, 2000));
+  EXPECT_EQ(hint.Shown(3000), "");
+}
+
+TEST(SkinRichEdit, WrapsToItsWidthAndScrollsWithItsBar) {
+  TSkinRichEdit edit("edit");
+  TSkinScrollBar bar("bar");
+  edit.SetBounds(0, 0, 200, 100);
+  bar.SetBounds(205, 0, 16, 100);
+  edit.LinkScrollBar(&bar);
+  edit.LoadPlainText("one two three four five six seven eight nine ten eleven twelve\r\n\r\nlast");
+  EXPECT_EQ(edit.Paragraphs().size(), 3u);
+  EXPECT_EQ(edit.Text(), "one two three four five six seven eight nine ten eleven twelve\r\n\r\nlast");
+  const int wrapped = edit.LineCount();
+  EXPECT_GT(wrapped, 3);  // the long paragraph takes more than one line
+  for (int i = 0; i < 20; ++i) edit.AddParagraph("more");
+  EXPECT_GT(edit.LineCount(), wrapped);
+  EXPECT_GT(bar.Max(), 0);
+  bar.SetPosition(2);
+  EXPECT_EQ(edit.TopLine(), 2);
+  edit.MouseWheel(-1);
+  EXPECT_EQ(edit.TopLine(), 5);
+  EXPECT_EQ(bar.Position(), 5);
+  edit.ScrollTo(10000);
+  EXPECT_EQ(edit.TopLine(), bar.Max());
+  edit.Clear();
+  EXPECT_EQ(edit.TopLine(), 0);
+  EXPECT_EQ(edit.Text(), "");
+}
+
+TEST(SkinMessageBox, ClosesOnOkOrEnterAndTakesAllInputMeanwhile) {
+  TSkinMessageBox box;
+  int closed = 0;
+  box.OnClose = [&] { ++closed; };
+  TBitmap32 scene(800, 600);
+  box.Show("Kelvane", "Something failed.");
+  box.Paint(scene);
+  EXPECT_TRUE(box.HandleEvent(MouseDownAt(5, 5)));  // outside: taken, nothing happens
+  EXPECT_TRUE(box.Visible());
+  box.HandleEvent(TControlEvent{TControlEventKind::KeyDown, 0, 0, TMouseButton::Left, 0, 13, 0});
+  EXPECT_FALSE(box.Visible());
+  EXPECT_FALSE(box.HandleEvent(MouseDownAt(5, 5)));
+  box.Show("Kelvane", "Again.");
+  box.Paint(scene);
+  // The OK button sits centred near the bottom of the box.
+  int okY = 0;
+  for (int y = 599; y > 0 && okY == 0; --y) {
+    if (scene.Pixel(400, y) == skin::Face) okY = y;
+  }
+  ASSERT_GT(okY, 0);
+  box.HandleEvent(MouseDownAt(400, okY));
+  box.HandleEvent(MouseUpAt(400, okY));
+  EXPECT_FALSE(box.Visible());
+  EXPECT_EQ(closed, 2);
+}
+
+TEST(SkinControlsPaint, OutlandishSizesDrawNothingAndNeverFail) {
+  TBitmap32 dst(100, 100);
+  TSkinButton button("b");
+  TSkinLabel label("l");
+  TSkinListBox list("x");
+  TSkinRichEdit edit("r");
+  TSkinTrackBar track("t");
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{-50, -50}, {0, 0}, {2147483647, 2147483647}, {5, -1}}) {
+    for (TSkinControl* c : std::initializer_list<TSkinControl*>{&button, &label, &list, &edit, &track}) {
+      c->SetBounds(2147483600, -2147483600, w, h);
+      c->Paint(dst, c->Left, c->Top);
+      c->SetBounds(10, 10, w, h);
+      c->Paint(dst, c->Left, c->Top);
+    }
+  }
+  list.SetItemHeight(0);
+  list.Add("a");
+  list.Paint(dst, 0, 0);
+  label.SetFont(TSkinFont{-5, true, 0});
+  label.SetCaption("tiny");
+  label.Paint(dst, 0, 0);
+  EXPECT_EQ(ControlRect(10, 10, -5, 7).Width(), 0);
+}
+
+}  // namespace

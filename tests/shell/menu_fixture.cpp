@@ -1,0 +1,77 @@
+#include "tests/shell/menu_fixture.h"
+
+#include "datafiles/globals.h"
+#include "game/seams.h"
+#include "game/state.h"
+#include "shell/calls.h"
+#include "shell/keyboard.h"
+#include "shell/menuactions.h"
+#include "shell/menunav.h"
+#include "shell/menustate.h"
+#include "shell/panelmenu.h"
+
+namespace menutest {
+
+void MenuTest::SetUp() {
+  previous_ = std::filesystem::current_path();
+  datafiles::ResetGlobals();
+  game::ResetGameState();
+  game::GameSeams = game::TGameSeams{};
+  game::GameSeams.PlaySample = [this](int slot) { log.push_back("Sound" + std::to_string(slot)); };
+  shell::Calls = shell::TShellCalls{};
+  shell::ResetKeyboardState();
+  shell::ResetPageActions();
+  shell::ResetMenu();
+  shell::CurrentPage = shell::PageMain;
+  for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
+    const auto p = static_cast<std::uint8_t>(page);
+    shell::PageActions[p].Start = [this, page](std::uint8_t n) {
+      log.push_back("Start" + std::to_string(page) + "(" + std::to_string(n) + ")");
+    };
+    shell::PageActions[p].Button = [this, page](std::uint8_t a) {
+      log.push_back("Action" + std::to_string(page) + "(" + std::to_string(a) + ")");
+    };
+    shell::PageActions[p].ListBox = [this, page](std::uint8_t t) {
+      log.push_back("List" + std::to_string(page) + "(" + std::to_string(t) + ")");
+    };
+  }
+}
+
+void MenuTest::TearDown() {
+  std::error_code ec;
+  std::filesystem::current_path(previous_, ec);
+  shell::ResetPageActions();
+  shell::ResetMenu();
+  shell::Calls = shell::TShellCalls{};
+  game::GameSeams = game::TGameSeams{};
+}
+
+void MenuTest::UseShippedData() { std::filesystem::current_path(KELVANE_DATAS_DIR); }
+
+void MenuTest::ClickOn(const platform::TSkinControl& c) {
+  auto& panel = Form().MenuPanel;
+  const int x = panel.Left + c.Left + c.Width / 2, y = panel.Top + c.Top + c.Height / 2;
+  panel.HandleEvent(platform::MouseMoveAt(x, y));
+  panel.HandleEvent(platform::MouseDownAt(x, y));
+  panel.HandleEvent(platform::MouseUpAt(x, y));
+}
+
+void MenuTest::MoveOnto(const platform::TSkinControl& c, std::uint32_t timeMs) {
+  auto& panel = Form().MenuPanel;
+  panel.HandleEvent(platform::MouseMoveAt(panel.Left + c.Left + c.Width / 2, panel.Top + c.Top + c.Height / 2, timeMs));
+}
+
+platform::TBitmap32 MenuTest::Snapshot() const {
+  // A quiet checked scene, so the panel's edges and transparency show.
+  platform::TBitmap32 scene(shell::ClientWidth, shell::ClientHeight);
+  for (int y = 0; y < scene.Height(); ++y) {
+    for (int x = 0; x < scene.Width(); ++x) {
+      const bool light = ((x / 40) + (y / 40)) % 2 == 0;
+      scene.SetPixel(x, y, light ? platform::Color32(0x6E, 0x8A, 0x5A) : platform::Color32(0x5E, 0x7A, 0x4C));
+    }
+  }
+  shell::MenuForm().MenuPanel.Paint(scene, 0);
+  return scene;
+}
+
+}  // namespace menutest

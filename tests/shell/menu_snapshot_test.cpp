@@ -1,0 +1,132 @@
+// Snapshots of every menu page in both languages, built from the shipped page
+// files, with the content the pages' start actions would put in, compared with
+// the reference pictures in tests/shell/reference. KELVANE_UPDATE_SNAPSHOTS=1
+// writes the references anew (look at them before committing).
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
+#include <filesystem>
+#include <fstream>
+
+#include "datafiles/globals.h"
+#include "platform/png.h"
+#include "shell/menuactions.h"
+#include "shell/menunav.h"
+#include "shell/menustate.h"
+#include "shell/panelmenu.h"
+#include "tests/shell/menu_fixture.h"
+
+namespace menutest {
+namespace {
+
+using shell::MenuForm;
+
+void SampleContent(int page, int language) {
+  auto& f = MenuForm();
+  const bool de = language == 1;
+  switch (page) {
+    case 1:
+    case 98:
+      f.Label1.SetCaption("Ann_");
+      f.Label5.SetCaption(de ? "Stufe 3" : "Level 3");
+      break;
+    case 10:
+      f.CheckRadioBox2.SetChecked(true);
+      f.CheckRadioBox3.SetChecked(true);
+      (de ? f.CheckRadioBox5 : f.CheckRadioBox4).SetChecked(true);
+      f.ListBox1.SetItemIndex(0);
+      f.ListBox2.SetItemIndex(1);
+      f.ListBox3.SetItemIndex(2);
+      f.Label3.SetCaption(de ? "Lautst\xE4rke: 60%" : "Music volume: 60%");
+      f.Trackbar1.SetValue(153);
+      f.Image1.Canvas().Clear(platform::Color32(0x40, 0x60, 0x30));
+      break;
+    case 11:
+      f.RichEdit1.LoadPlainText(
+          "Kelvane\r\n\r\nFill the board so that every row, every column and every box holds each digit once. "
+          "A left click places the digit under the pointer, a right click sets a pencil mark.\r\n\r\n"
+          "Esc opens and closes the menu, H asks for a hint, I shows the frame rate.\r\n\r\n"
+          "Level 1 and 2 mark duplicate digits as they happen.\r\n\r\nSound System:\r\nSDL2_mixer");
+      f.Label1.SetCaption("Kelvane Version 1.15d\r\nA Sudoku game for the desktop.\r\n\r\nKelvane 1.0");
+      break;
+    case 12:
+      f.Label3.SetCaption(de ? "Bestzeiten, Stufe 3\r\n\r\n  1: Ann 04:12\r\n  2: Bob 05:30\r\n  3: -\r\n  4: -\r\n  5: -\r\n  6: -\r\n  7: -\r\n  8: -\r\n  9: -\r\n10: -"
+                             : "Best times, level 3\r\n\r\n  1: Ann 04:12\r\n  2: Bob 05:30\r\n  3: -\r\n  4: -\r\n  5: -\r\n  6: -\r\n  7: -\r\n  8: -\r\n  9: -\r\n10: -");
+      f.Label1.SetCaption("Kelvane Version 1.15d\r\nA Sudoku game for the desktop.\r\n\r\nKelvane 1.0");
+      break;
+    case 20:
+      for (auto* c : {&f.CheckRadioBox1, &f.CheckRadioBox2, &f.CheckRadioBox3}) c->SetChecked(true);
+      f.Trackbar1.SetValue(75);
+      f.Label1.SetCaption(de ? "Druckgr\xF6\xDF" "e: 75%" : "Print size: 75%");
+      break;
+    default:
+      break;
+  }
+}
+
+class MenuSnapshotTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    UseShippedData();
+    auto& f = MenuForm();
+    for (const char* name : {"BIG", "Classic", "Marker", "Pencil", "Round", "Slim", "Thin", "Wide"}) f.ListBox1.Add(name);
+    for (const char* name : {"Autumn", "Green", "Night", "Sand"}) f.ListBox2.Add(name);
+    for (const char* name : {"Autumn", "Breeze", "Calm", "Dawn", "Evening", "Rain"}) f.ListBox3.Add(name);
+  }
+};
+
+// Pixels differ only by rounding: a channel by a few steps, on few pixels.
+std::size_t DifferingPixels(const platform::TBitmap32& a, const platform::TBitmap32& b) {
+  std::size_t n = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const std::uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
+      const int d = std::max({std::abs(platform::RedOf(p) - platform::RedOf(q)),
+                              std::abs(platform::GreenOf(p) - platform::GreenOf(q)),
+                              std::abs(platform::BlueOf(p) - platform::BlueOf(q))});
+      if (d > 8) ++n;
+    }
+  }
+  return n;
+}
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(MenuSnapshotTest, EveryPageInBothLanguagesLooksAsItsReference) {
+  const std::filesystem::path refs = std::filesystem::path(KELVANE_SOURCE_DIR) / "tests/shell/reference";
+  const bool update = std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr;
+  for (int language : {0, 1}) {
+    datafiles::Language = static_cast<std::uint8_t>(language);
+    for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
+      const std::string name = "menu-" + std::to_string(page) + "-L" + std::to_string(language) + ".png";
+      SCOPED_TRACE(name);
+      shell::CurrentPage = page;
+      ASSERT_NO_THROW(shell::BuildMenuPage(static_cast<std::uint8_t>(page)));
+      MenuForm().MenuPanel.Visible = true;
+      MenuForm().MenuPanel.Enabled = true;
+      SampleContent(page, language);
+      const platform::TBitmap32 shot = Snapshot();
+      if (update) {
+        const auto bytes = platform::EncodePng(shot);
+        std::filesystem::create_directories(refs);
+        std::ofstream(refs / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        continue;
+      }
+      const auto bytes = ReadAll(refs / name);
+      ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
+      const platform::TBitmap32 ref = platform::DecodePng(bytes);
+      ASSERT_EQ(ref.Width(), shot.Width());
+      ASSERT_EQ(ref.Height(), shot.Height());
+      EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace menutest
