@@ -45,9 +45,9 @@ Canvas BigDigit(int d, int column, const DigitStyle& s, const FontFace& clueFace
   Mask ink = TextCentered(kCell, kCell, entryFace, Digit(d), centre, centre);
   if (column == 1) {
     Mask ring = FromSdf(kCell, kCell, [&](float x, float y) {
-      return std::fabs(SdfCircle(x, y, centre, centre, 24)) - 1.3f;
+      return std::fabs(SdfCircle(x, y, centre, centre, 23)) - 1.3f;
     });
-    c.Paint(Blur(ring, 6), 0, 0, s.flagged, 0.35f);
+    c.Paint(Blur(ring, 4), 0, 0, s.flagged, 0.35f);
     c.Paint(ring, 0, 0, s.flagged, 0.7f);
     c.Paint(ink, 0, 0, s.flagged);
     return c;
