@@ -438,7 +438,7 @@ Canvas PickerKey(int kind, int side, const BackStyle& s) {
   if (hovered) k.Paint(Blur(shape, 4), 0, 0, s.hover, 0.9f);
   k.Paint(Blur(shape.Shifted(0, 1), 2), 0, 0, Hex(0x000000), 0.3f);
   Rgb face = marked ? s.pickerKeyMarked : s.pickerKey;
-  if (hovered) face = Mix(face, Hex(0xffffff), 0.45f);
+  if (hovered) face = Mix(face, s.hover, 0.5f);
   k.PaintFn(shape, 0, 0, [&](int, int y) {
     return Mix(Mix(face, Hex(0xffffff), 0.3f), face, static_cast<float>(y) / static_cast<float>(side));
   });
@@ -446,6 +446,11 @@ Canvas PickerKey(int kind, int side, const BackStyle& s) {
     Mask ring = shape;
     ring.Subtract(RoundRect(side, side, l + 1.5f, l + 1.5f, r - 1.5f, r - 1.5f, static_cast<float>(side) / 6 - 1.5f));
     k.Paint(ring, 0, 0, Scale(s.hover, 0.8f));
+  }
+  if (marked) {
+    // A pencil mark of this digit is set: a dot in the key's corner says so.
+    const float d = static_cast<float>(side) * 0.2f;
+    k.Paint(Circle(side, side, r - d, l + d, static_cast<float>(side) / 18 + 1), 0, 0, Scale(s.hover, 0.75f));
   }
   return k;
 }
@@ -483,9 +488,8 @@ Canvas PickerFrame(const BackStyle& s) {
       shadow.At(x, y) *= SmoothStep(0, 5, static_cast<float>(edge));
     }
   f.Paint(shadow, 0, 0, Hex(0x000000), 0.6f);
-  f.PaintFn(shape, 0, 0, [&](int, int y) {
-    return Mix(Mix(s.pickerPanel, Hex(0xffffff), 0.2f), s.pickerPanel, static_cast<float>(y) / kPickerFrame);
-  });
+  // One flat colour: the opaque tiles laid over the middle carry the same.
+  f.Paint(shape, 0, 0, s.pickerPanel);
   Mask rim = shape;
   rim.Subtract(RoundRect(kPickerFrame, kPickerFrame, l + 1.5f, l + 1.5f, r - 1.5f, r - 1.5f, 12.5f));
   f.Paint(rim, 0, 0, s.pickerRim);
@@ -534,7 +538,7 @@ BackStyle GreenStyle() {
   s.name = "Green";
   s.seed = 0x6e11u;
   s.tile[0] = Hex(0xf1f6ec);
-  s.tile[1] = Hex(0xd6e8d0);
+  s.tile[1] = Hex(0xcde2c4);
   s.grout = Hex(0x7d9f86);
   s.frame = Hex(0x2c5a43);
   s.hover = Hex(0x6cc48a);
@@ -565,7 +569,7 @@ BackStyle NightStyle() {
   s.name = "Night";
   s.seed = 0x0a17u;
   s.tile[0] = Hex(0xeceff8);
-  s.tile[1] = Hex(0xd3d9ee);
+  s.tile[1] = Hex(0xc9d1ec);
   s.grout = Hex(0x5d6795);
   s.frame = Hex(0x1c2354);
   s.hover = Hex(0x7d9bff);
@@ -596,7 +600,7 @@ BackStyle SandStyle() {
   s.name = "Sand";
   s.seed = 0x5a4du;
   s.tile[0] = Hex(0xfdf7ea);
-  s.tile[1] = Hex(0xf1e1c2);
+  s.tile[1] = Hex(0xeed8b0);
   s.grout = Hex(0xb48d5e);
   s.frame = Hex(0x7a4f2a);
   s.hover = Hex(0xe8953c);

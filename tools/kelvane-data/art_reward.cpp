@@ -53,37 +53,51 @@ void PaintBurst(Canvas& c) {
       const float w = PartWindow(fx, fy);
       const float d = std::hypot(fx - kMedalX, fy - kMedalY);
       const float angle = std::atan2(fy - kMedalY, fx - kMedalX);
-      const float ray = SmoothStep(0.55f, 1.0f, std::cos(angle * 16));
-      glow.At(x, y) = w * 0.85f * std::exp(-d / 110);
-      rays.At(x, y) = w * ray * SmoothStep(20, 60, d) * std::exp(-d / 150);
+      const float ray = SmoothStep(0.5f, 1.0f, std::cos(angle * 16));
+      // A bright, soft-edged pool of light that hides the faded board under the praise.
+      glow.At(x, y) = 0.92f * SmoothStep(0, 0.6f, w);
+      rays.At(x, y) = SmoothStep(0, 0.5f, w) * ray * SmoothStep(30, 70, d);
     }
-  c.Paint(glow, 0, 0, Hex(0xfff3cf), 0.9f);
-  c.Paint(rays, 0, 0, Hex(0xffd86b), 0.55f);
+  c.Paint(glow, 0, 0, Hex(0xfff7e0));
+  c.Paint(rays, 0, 0, Hex(0xffd46a), 0.45f);
+}
+
+// A pointed leaf: the lens between two circles, tips on the u axis.
+float SdfLeaf(float u, float v, float halfLength, float halfWidth) {
+  const float r = (halfLength * halfLength + halfWidth * halfWidth) / (2 * halfWidth), d = r - halfWidth;
+  return std::max(std::hypot(u, v - d) - r, std::hypot(u, v + d) - r);
 }
 
 void PaintLaurel(Canvas& c) {
-  const Rgb leafDark = Hex(0x7a5a12), leafLight = Hex(0xf2cf63);
+  const Rgb dark = Hex(0x6e4e0c), light = Hex(0xf4d46a), deep = Hex(0xc18a22);
+  const float cy = kMedalY + 6, radius = 54;
   for (int side = -1; side <= 1; side += 2) {
-    for (int i = 0; i < 9; ++i) {
-      // Along an arc from below the medal up its side, leaves tilted outwards.
-      const float a = kPi / 2 + static_cast<float>(side) * (0.35f + static_cast<float>(i) * 0.27f);
-      const float r = 56 + ((i % 2 == 0) ? 4.0f : -3.0f);
-      const float cx = kMedalX + r * std::cos(a), cy = kMedalY + 8 + r * std::sin(a);
-      const float tilt = a + static_cast<float>(side) * (kPi / 2 + 0.5f);
-      const float len = 12.5f - static_cast<float>(i) * 0.45f, wid = len * 0.42f;
-      const int size = 40;
-      const int ox = static_cast<int>(cx) - size / 2, oy = static_cast<int>(cy) - size / 2;
+    const float from = 0.3f, to = 2.45f;
+    Mask stem = FromSdf(kRewardW, kRewardPartH, [&](float x, float y) {
+      float a = std::atan2(y - cy, (x - kMedalX) * static_cast<float>(-side));
+      if (a < 0) a += 2 * kPi;
+      const float along = a - kPi / 2;
+      if (along < from - 0.1f || along > to) return 1e3f;
+      return std::fabs(std::hypot(x - kMedalX, y - cy) - radius) - 0.9f;
+    });
+    c.Paint(stem, 0, 0, dark);
+    for (int i = 0; i < 16; ++i) {
+      // Leaves in pairs along the stem, one outside and one inside, pointing up it.
+      const float along = from + (to - from) * static_cast<float>(i / 2) / 8.0f + 0.08f;
+      const float a = kPi / 2 - static_cast<float>(side) * along;
+      const bool outer = i % 2 == 0;
+      const float tangent = std::atan2(std::cos(a), -std::sin(a)) + (side < 0 ? 0 : kPi);
+      const float tilt = tangent + (outer ? -0.55f : 0.55f) * static_cast<float>(side);
+      const float len = 11.5f - static_cast<float>(i / 2) * 0.6f, wid = len * 0.38f;
+      const float r = radius + (outer ? 6.0f : -6.0f);
+      const float lx = kMedalX + r * std::cos(a), ly = cy + r * std::sin(a);
+      const int size = 36, ox = static_cast<int>(lx) - size / 2, oy = static_cast<int>(ly) - size / 2;
       Mask leaf = FromSdf(size, size, [&](float x, float y) {
-        const float dx = x + static_cast<float>(ox) - cx, dy = y + static_cast<float>(oy) - cy;
-        const float u = dx * std::cos(tilt) + dy * std::sin(tilt), v = -dx * std::sin(tilt) + dy * std::cos(tilt);
-        return SdfEllipse(u, v, 0, 0, len, wid);
+        const float dx = x + static_cast<float>(ox) - lx, dy = y + static_cast<float>(oy) - ly;
+        return SdfLeaf(dx * std::cos(tilt) + dy * std::sin(tilt), -dx * std::sin(tilt) + dy * std::cos(tilt), len, wid);
       });
-      c.Paint(Dilate(leaf, 1), ox, oy, leafDark);
-      c.PaintFn(leaf, ox, oy, [&](int x, int y) {
-        const float t = Clamp01((static_cast<float>(y) - cy + 8) / 16);
-        (void)x;
-        return Mix(leafLight, Hex(0xc8962b), t);
-      });
+      c.Paint(Dilate(leaf, 1), ox, oy, dark);
+      c.PaintFn(leaf, ox, oy, [&](int, int y) { return Mix(light, deep, Clamp01((static_cast<float>(y) - ly + 6) / 12)); });
     }
   }
 }
