@@ -131,11 +131,12 @@ void NightScenery(Canvas& c, const BackStyle& s) {
     return Mix(Hex(0xfdf6dc), Hex(0xc9c2a8), 0.45f * n);
   });
   // Hills against the sky at the bottom, with mist over them.
-  c.PaintFn(FromSdf(800, 600, [&](float x, float y) {
-              const float ridge = 548 - 26 * Fbm(x / 160, 0.5f, 3, s.seed + 9) - 10 * std::sin(x / 97);
-              return ridge - y;
-            }),
-            0, 0, [](int, int) { return Hex(0x0a0d24); }, 0.9f);
+  std::vector<float> ridge(800);
+  for (int x = 0; x < 800; ++x) {
+    const float fx = static_cast<float>(x) + 0.5f;
+    ridge[x] = 548 - 26 * Fbm(fx / 160, 0.5f, 3, s.seed + 9) - 10 * std::sin(fx / 97);
+  }
+  c.Paint(FromSdf(800, 600, [&](float x, float y) { return ridge[static_cast<int>(x)] - y; }), 0, 0, Hex(0x0a0d24), 0.9f);
   c.Grain(0.008f, s.seed);
   Vignette(c, 0.3f);
 }
@@ -152,16 +153,20 @@ void SandScenery(Canvas& c, const BackStyle& s) {
     const float t = static_cast<float>(layer) / 3;
     const float base = 350 + 70 * static_cast<float>(layer);
     const std::uint32_t seed = s.seed + static_cast<std::uint32_t>(layer) * 101u;
-    auto crest = [&](float x) {
-      return base - 38 * Fbm(x / 230 + static_cast<float>(layer), 0.3f, 3, seed) - 14 * std::sin(x / 120 + static_cast<float>(layer));
-    };
+    // The crest depends on x alone: one height per column.
+    std::vector<float> crest(800);
+    for (int x = 0; x < 800; ++x) {
+      const float fx = static_cast<float>(x) + 0.5f;
+      crest[x] = base - 38 * Fbm(fx / 230 + static_cast<float>(layer), 0.3f, 3, seed) - 14 * std::sin(fx / 120 + static_cast<float>(layer));
+    }
     const Rgb body = Mix(far, nearC, t);
-    Mask dune = FromSdf(800, 600, [&](float x, float y) { return crest(x) - y; });
+    Mask dune = FromSdf(800, 600, [&](float x, float y) { return crest[static_cast<int>(x)] - y; });
     c.PaintFn(dune, 0, 0, [&](int x, int y) {
-      const float depth = Clamp01((static_cast<float>(y) - crest(static_cast<float>(x))) / 60);
+      const float depth = Clamp01((static_cast<float>(y) - crest[x]) / 60);
       Rgb col = Mix(Mix(body, Hex(0xfbe2b4), 0.35f), body, SmoothStep(0, 1, depth));
+      if (layer == 0) return col;
       const float ripple = std::sin(static_cast<float>(x) / 5.5f + static_cast<float>(y) / 2.2f +
-                                    6 * Fbm(static_cast<float>(x) / 40, static_cast<float>(y) / 40, 2, seed));
+                                    6 * ValueNoise(static_cast<float>(x) / 40, static_cast<float>(y) / 40, seed));
       return Scale(col, 1 + 0.025f * ripple * t);
     });
   }
