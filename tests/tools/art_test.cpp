@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "datafiles/encrypt.h"
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "graphics/drawing.h"
+#include "graphics/scene.h"
+#include "graphics/skins.h"
+#include "graphics/start.h"
 #include "platform/bmp.h"
 #include "platform/convert.h"
 #include "platform/files.h"
@@ -313,6 +319,57 @@ TEST_F(ArtTest, PrintStripsFitThePrintedPage) {
   EXPECT_LE(w, 620);
   EXPECT_LE(h, 877);
 }
+
+// Every pairing the options page offers, in both languages, through the
+// game's own loaders: each set is taken as itself (no fallback), with the one
+// geometry, and the scene and the preview draw.
+class GameLoadsTest : public ArtTest, public ::testing::WithParamInterface<std::tuple<std::string, std::string, int>> {
+ protected:
+  void SetUp() override {
+    ArtTest::SetUp();
+    graphics::ResetGraphicsState();
+    game::ResetBoardState();
+    datafiles::ResetGlobals();
+    datafiles::FileKey = datafiles::DefaultFileKey;
+    game::InitBoard();
+    graphics::CreateSkinBitmaps();
+    graphics::SetupScene();
+  }
+  void TearDown() override {
+    graphics::ResetGraphicsState();
+    game::ResetBoardState();
+    datafiles::ResetGlobals();
+    ArtTest::TearDown();
+  }
+};
+
+TEST_P(GameLoadsTest, SetsLoadAsThemselvesAndDraw) {
+  const auto& [back, digits, language] = GetParam();
+  datafiles::Language = language;
+  graphics::LoadBackSet(back);
+  graphics::LoadNumberSet(digits);
+  graphics::LoadSolvedPicture();
+  EXPECT_EQ(datafiles::BackName, back);
+  EXPECT_EQ(datafiles::FontName, digits);
+  const game::TBoard& b = game::Board;
+  EXPECT_EQ(b.CellSize, kCell);
+  EXPECT_EQ(b.BoardPixels, 9 * kCell);
+  EXPECT_EQ(b.CandidateSize, kCell / 3);
+  EXPECT_EQ(b.PickerTileSize, 2 * kCell / 3);
+  graphics::RedrawScene();
+  // The empty board shows the tiles: a light centre in every cell.
+  const TBitmap32& scene = graphics::Scene.Bitmap;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const std::uint32_t p = scene.Pixel(b.OriginX + x * kCell + kCell / 2, b.OriginY + y * kCell + kCell / 2);
+      EXPECT_GT(platform::GreenOf(p), 180) << x << "," << y;
+    }
+  TBitmap32 image(200, 150);
+  graphics::DrawStylePreview(back, digits, image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, GameLoadsTest,
+                         ::testing::Combine(::testing::ValuesIn(kBackSets), ::testing::ValuesIn(kDigitSets), ::testing::Values(0, 1)));
 
 // The same sources make the same bytes: the art uses seeded noise only, and
 // the jobs running in parallel must not change what each one writes.
