@@ -83,7 +83,7 @@ TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
   return out;
 }
 
-std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& bitmap, int quality) {
+std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& bitmap, int quality, bool fullChroma) {
   if (bitmap.Empty()) throw EDecodeError("JPEG-Fehler: empty picture");
   jpeg_compress_struct info{};
   ErrorManager err{};
@@ -107,6 +107,12 @@ std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& bitmap, int quality) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (fullChroma) {
+    for (int c = 0; c < info.num_components; ++c) {
+      info.comp_info[c].h_samp_factor = 1;
+      info.comp_info[c].v_samp_factor = 1;
+    }
+  }
   jpeg_start_compress(&info, TRUE);
   row = new std::vector<std::uint8_t>(static_cast<std::size_t>(bitmap.Width()) * 3);
   while (info.next_scanline < info.image_height) {

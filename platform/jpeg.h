@@ -13,6 +13,7 @@ TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size);
 inline TBitmap32 DecodeJpeg(const std::vector<std::uint8_t>& bytes) { return DecodeJpeg(bytes.data(), bytes.size()); }
 
 // Encodes the bitmap's colours as a baseline RGB JPEG (the data builder's use).
-std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& bitmap, int quality);
+// `fullChroma` keeps colour at full resolution, so small coloured text stays crisp.
+std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& bitmap, int quality, bool fullChroma = false);
 
 }  // namespace platform

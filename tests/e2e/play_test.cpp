@@ -125,6 +125,9 @@ TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
   if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd")) {
     GTEST_SKIP() << "the data folder has no background set yet: nothing to click on";
   }
+  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "SUDOKUS")) {
+    GTEST_SKIP() << "the data folder has no puzzles yet: no game to play";
+  }
   testing_support::XvfbDisplay display("1024x768x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;

@@ -59,5 +59,7 @@ void BuildSounds(DataWriter& writer);
 void BuildMusic(DataWriter& writer);
 void BuildSplash(DataWriter& writer);
 void BuildMenus(DataWriter& writer);
+// The background sets, digit sets, reward picture and print strips.
+void BuildArt(DataWriter& writer);
 
 }  // namespace datagen

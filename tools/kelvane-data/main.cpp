@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     datagen::BuildMusic(writer);
     datagen::BuildSplash(writer);
     datagen::BuildMenus(writer);
+    datagen::BuildArt(writer);
     writer.AddFolder("SAVED");
     writer.WriteFileList();
   } catch (const std::exception& e) {
