@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tests/support/test_support.h"
@@ -91,6 +92,29 @@ TEST_F(BuilderTest, GermanTextsAreWindows1252) {
   ASSERT_GE(lines.size(), 12u);
   EXPECT_EQ(lines[7], "L\xF6sung");
   EXPECT_NE(lines[6].find('\xF6'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The same sources give the same bytes: a fresh build of the texts and the
+// puzzles, on however many threads, matches the DATAS the build made.
+TEST_F(BuilderTest, RebuildGivesTheSameBytes) {
+  fs::path out = scratch_.Path() / "again";
+  datagen::DataWriter writer(out, fs::path(KELVANE_SOURCE_DIR) / "assets");
+  datagen::BuildTexts(writer);
+  datagen::BuildPuzzles(writer);
+  std::vector<std::string> files = writer.Files();
+  ASSERT_EQ(files.size(), 245u);
+  for (std::string name : files) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    auto bytes = [](const fs::path& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytes(out / name), bytes(fs::path(KELVANE_DATAS_DIR) / name)) << name;
+  }
 }
 
 }  // namespace
