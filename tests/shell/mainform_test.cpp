@@ -95,7 +95,7 @@ TEST_F(MainForm, NoSavedGameStartsTheDefaultAndOpensTheNamePage) {
   FormCreate();
   EXPECT_EQ(CreationStepsDone(), 28);
   EXPECT_TRUE(datafiles::PlayerName.empty());
-  EXPECT_EQ(game::PuzzleName, "001");  // "Default" falls back to the first puzzle
+  EXPECT_EQ(game::PuzzleName, "Default");
   EXPECT_EQ(std::count(log.begin(), log.end(), "MenuName"), 1);
   EXPECT_EQ(game::GameState, game::GameInMenu);
 }
@@ -105,12 +105,12 @@ TEST_F(MainForm, ABrokenSavedGameIsReportedKeptAsideAndReplaced) {
   FormCreate();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(CreationStepsDone(), 28);
-  EXPECT_EQ(game::PuzzleName, "001");
+  EXPECT_EQ(game::PuzzleName, "Default");
   FormCloseQuery();
   EXPECT_EQ(Bytes("SAVED\\Temp.G8.bad"), "not a game");
   Reset();
   game::LoadGame("Temp");  // the new one reads back
-  EXPECT_EQ(game::PuzzleName, "001");
+  EXPECT_EQ(game::PuzzleName, "Default");
 }
 
 TEST_F(MainForm, AFailedCreationStepSavesNothingThatWasNotLoaded) {

@@ -1,0 +1,120 @@
+// The data builder: the texts and puzzles it writes, and damaged assets that
+// stop it with the file and line at fault.
+#include "tools/kelvane-data/builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of the real assets that a test may damage.
+class BuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FreshAssets(); }
+
+  void FreshAssets() {
+    assets_ = scratch_.Path() / "assets";
+    fs::remove_all(assets_);
+    fs::copy(fs::path(KELVANE_SOURCE_DIR) / "assets", assets_, fs::copy_options::recursive);
+  }
+
+  void Replace(const std::string& relative, const std::string& content) {
+    std::ofstream(assets_ / relative, std::ios::binary | std::ios::trunc) << content;
+  }
+
+  std::string BuildError(void (*part)(datagen::DataWriter&)) {
+    datagen::DataWriter writer(scratch_.Path() / "out", assets_);
+    try {
+      part(writer);
+    } catch (const datagen::BuildError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  testing_support::ScratchDir scratch_;
+  fs::path assets_;
+};
+
+TEST_F(BuilderTest, DamagedLanguageFileNamesFileAndLine) {
+  struct Case {
+    const char* file;
+    const char* content;
+    const char* where;
+  } cases[] = {
+      {"Langs/GAME.txt", "Level \n\n\n\n\n\nPrint size: \nSolution\nMusic volume: \noff\nBest times\n", "GAME.txt:12:"},
+      {"Langs/GAME-L1.txt", "Stufe \n\n\n\n\n\n\nL\xC3\xB6sung\nM: \naus\nB\nV\n", "GAME-L1.txt:7:"},
+      {"Langs/SPLASH1.txt", "Nur eine Zeile\n", "SPLASH1.txt:2:"},
+      {"Langs/SPLASH.txt", "", "SPLASH.txt:1:"},
+  };
+  for (const Case& c : cases) {
+    FreshAssets();
+    Replace(c.file, c.content);
+    std::string message = BuildError(datagen::BuildTexts);
+    EXPECT_NE(message.find(c.where), std::string::npos) << c.file << ": " << message;
+  }
+}
+
+TEST_F(BuilderTest, DamagedSeedsNameFileAndLine) {
+  struct Case {
+    const char* content;
+    const char* where;
+  } cases[] = {
+      {"# seeds\n1\n2\nthree\n4\n5\n6\n7\n", "seeds.txt:4: 'three' is not a number"},
+      {"1\n2\n3\n4\n5\n6\n", "seeds.txt:7: missing line"},
+      {"1\n2\n3 \n4\n5\n6\n7\n", "seeds.txt:3:"},
+  };
+  for (const Case& c : cases) {
+    FreshAssets();
+    Replace("SUDOKUS/seeds.txt", c.content);
+    std::string message = BuildError(datagen::BuildPuzzles);
+    EXPECT_NE(message.find(c.where), std::string::npos) << c.content << ": " << message;
+  }
+}
+
+TEST_F(BuilderTest, MissingAssetIsNamed) {
+  fs::remove(assets_ / "Langs/GAME-L1.txt");
+  EXPECT_NE(BuildError(datagen::BuildTexts).find("GAME-L1.txt"), std::string::npos);
+}
+
+// German texts reach the game as Windows-1252: one byte per umlaut.
+TEST_F(BuilderTest, GermanTextsAreWindows1252) {
+  datagen::DataWriter writer(scratch_.Path() / "out", assets_);
+  datagen::BuildTexts(writer);
+  fs::current_path(scratch_.Path() / "out");
+  std::vector<std::string> lines = testing_support::ReadCodedLines("Langs\\GAME-L1.txt");
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[7], "L\xF6sung");
+  EXPECT_NE(lines[6].find('\xF6'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The same sources give the same bytes: a fresh build of the texts and the
+// puzzles, on however many threads, matches the DATAS the build made.
+TEST_F(BuilderTest, RebuildGivesTheSameBytes) {
+  fs::path out = scratch_.Path() / "again";
+  datagen::DataWriter writer(out, fs::path(KELVANE_SOURCE_DIR) / "assets");
+  datagen::BuildTexts(writer);
+  datagen::BuildPuzzles(writer);
+  std::vector<std::string> files = writer.Files();
+  ASSERT_EQ(files.size(), 245u);
+  for (std::string name : files) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    auto bytes = [](const fs::path& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytes(out / name), bytes(fs::path(KELVANE_DATAS_DIR) / name)) << name;
+  }
+}
+
+}  // namespace
