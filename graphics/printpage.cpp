@@ -5,6 +5,7 @@
 
 #include "datafiles/globals.h"
 #include "game/board.h"
+#include "graphics/graph32.h"
 #include "platform/convert.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
@@ -15,18 +16,12 @@ namespace graphics {
 using platform::TBitmap32;
 using platform::TRect;
 
-TStripLoader LoadPrintStrip;
 std::string MakerWebAddress = "kelvane.example";
 
 namespace {
 
 constexpr std::uint32_t White = platform::Color32(255, 255, 255);
 constexpr std::uint32_t Black = platform::Color32(0, 0, 0);
-
-void LoadStrip(const std::string& name, TBitmap32& bmp, bool useAlpha) {
-  if (!LoadPrintStrip) throw platform::EFOpenError(name);
-  LoadPrintStrip(name, bmp, useAlpha);
-}
 
 // Graphics32's Line: sets pixels without blending, the end point left out.
 // Only axis-parallel lines are drawn here.
@@ -148,14 +143,14 @@ void RenderPrintPage(bool withSolution, bool withCandidates, bool markEntries, T
   TBitmap32 solution;
   int s = 0;
   if (withSolution) {
-    LoadStrip("Graphics\\Numbers\\PrintSlt.K5B", solution, false);
+    LoadImage32("Graphics\\Numbers\\PrintSlt.K5B", solution, false);
     s = platform::RangeChecked<std::uint8_t>(solution.Width() / 2);
   }
   PageGeometry g = Geometry(s);
   TBitmap32 pic(g.W, g.H, White);
   TBitmap32 digits, tiles;
-  LoadStrip("Graphics\\Numbers\\Print.K5B", digits, true);
-  LoadStrip(g.N == 3 ? "Graphics\\Backs\\Print3.K5B" : "Graphics\\Backs\\Print8.K5B", tiles, false);
+  LoadImage32("Graphics\\Numbers\\Print.K5B", digits, true);
+  LoadImage32(g.N == 3 ? "Graphics\\Backs\\Print3.K5B" : "Graphics\\Backs\\Print8.K5B", tiles, false);
 
   DrawTiles(pic, tiles, g);
   DrawDigits(pic, digits, g, markEntries);
@@ -208,9 +203,6 @@ void PrintBoard(bool withSolution, bool withCandidates, bool markEntries, std::u
   platform::SetCurrentFolder(platform::ProgramFolder() / "DATAS");
 }
 
-void ResetPrintPageState() {
-  LoadPrintStrip = nullptr;
-  MakerWebAddress = "kelvane.example";
-}
+void ResetPrintPageState() { MakerWebAddress = "kelvane.example"; }
 
 }  // namespace graphics

@@ -4,7 +4,6 @@
 // when chosen, three lines of text, centred on a 620x877 page image; and its
 // print, fitted to the printable area and scaled by a percentage.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/bitmap32.h"
@@ -15,11 +14,6 @@ namespace graphics {
 
 inline constexpr int PrintPageWidth = 620;
 inline constexpr int PrintPageHeight = 877;
-
-// Reads a coded picture into `bmp`, with its mask as alpha when `useAlpha`.
-using TStripLoader = std::function<void(const std::string& name, platform::TBitmap32& bmp, bool useAlpha)>;
-// How the print strips are read; the picture loader of the data folder by default.
-extern TStripLoader LoadPrintStrip;
 
 // The second text line of the page: the maker's web address, a product setting.
 extern std::string MakerWebAddress;

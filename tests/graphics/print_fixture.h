@@ -4,16 +4,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "graphics/printpage.h"
 #include "platform/bitmap32.h"
-#include "platform/errors.h"
+#include "platform/bmp.h"
+#include "tests/support/test_support.h"
 
 namespace print_fixture {
 
@@ -51,7 +54,7 @@ inline TBitmap32 TileStrip(int cs, int p, int g) {
 }
 
 inline TBitmap32 DigitStrip(int cs) {
-  TBitmap32 b(3 * cs, 9 * cs, 0);
+  TBitmap32 b(3 * cs, 9 * cs, Color32(0x77, 0x77, 0x77));
   int in = GlyphInset(cs);
   for (int c = 0; c < 3; ++c) {
     for (int d = 1; d <= 9; ++d) {
@@ -59,7 +62,19 @@ inline TBitmap32 DigitStrip(int cs) {
       b.FillRect(platform::MakeRect(x + in, y + in, x + cs - in, y + cs - in), DigitColor(c, d));
     }
   }
-  b.DrawMode = platform::TDrawMode::dmBlend;
+  return b;
+}
+
+// The digit strip's mask: white over each glyph, black around it.
+inline TBitmap32 DigitMask(int cs) {
+  TBitmap32 b(3 * cs, 9 * cs, Color32(0, 0, 0));
+  int in = GlyphInset(cs);
+  for (int c = 0; c < 3; ++c) {
+    for (int d = 1; d <= 9; ++d) {
+      int x = c * cs, y = (d - 1) * cs;
+      b.FillRect(platform::MakeRect(x + in, y + in, x + cs - in, y + cs - in), Color32(255, 255, 255));
+    }
+  }
   return b;
 }
 
@@ -72,7 +87,8 @@ inline TBitmap32 SolutionStrip(int s) {
   return b;
 }
 
-// The strips by logical name; a name not held fails as a missing file does.
+// The strip files by logical name, written coded into the current folder as
+// BMP files for the game's own picture loader.
 struct Strips {
   std::map<std::string, TBitmap32> files;
 
@@ -81,17 +97,19 @@ struct Strips {
     st.files["Graphics\\Backs\\Print8.K5B"] = TileStrip(cs, p, g);
     st.files["Graphics\\Backs\\Print3.K5B"] = TileStrip(cs, p, g);
     st.files["Graphics\\Numbers\\Print.K5B"] = DigitStrip(cs);
+    st.files["Graphics\\Numbers\\Printa.K5B"] = DigitMask(cs);
     st.files["Graphics\\Numbers\\PrintSlt.K5B"] = SolutionStrip(s);
     return st;
   }
 
   void Install() const {
-    graphics::LoadPrintStrip = [this](const std::string& name, TBitmap32& bmp, bool useAlpha) {
-      auto it = files.find(name);
-      if (it == files.end()) throw platform::EFOpenError(name);
-      bmp = it->second;
-      bmp.DrawMode = useAlpha ? platform::TDrawMode::dmBlend : platform::TDrawMode::dmOpaque;
-    };
+    std::filesystem::remove_all("Graphics");
+    for (const auto& [name, picture] : files) {
+      std::vector<std::uint8_t> bytes = platform::WriteBmp(picture);
+      datafiles::CodeBuffer(bytes.data(), bytes.size(), datafiles::CodeEncode,
+                            datafiles::FileNameKey(name, datafiles::FileKey));
+      testing_support::WriteRaw(name, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    }
   }
 };
 

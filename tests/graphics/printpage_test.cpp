@@ -9,6 +9,7 @@
 
 #include "platform/convert.h"
 #include "tests/graphics/print_fixture.h"
+#include "tests/support/test_support.h"
 
 using namespace print_fixture;
 using graphics::RenderPrintPage;
@@ -38,6 +39,7 @@ class PrintPage : public ::testing::Test {
     RenderPrintPage(solution, candidates, markEntries, image);
     return image;
   }
+  testing_support::ScratchDir scratch;
   Strips strips;
 };
 
@@ -169,6 +171,7 @@ TEST_F(PrintPage, RefusedStripsRaiseAndLeaveTheImage) {
       {"no tile strip", [](PrintPage& t) { t.strips.files.erase("Graphics\\Backs\\Print8.K5B"); }, false},
       {"no digit strip", [](PrintPage& t) { t.strips.files.erase("Graphics\\Numbers\\Print.K5B"); }, false},
       {"no solution strip", [](PrintPage& t) { t.strips.files.erase("Graphics\\Numbers\\PrintSlt.K5B"); }, false},
+      {"no digit mask", [](PrintPage& t) { t.strips.files.erase("Graphics\\Numbers\\Printa.K5B"); }, false},
       {"solution digits over 255",
        [](PrintPage& t) { t.strips.files["Graphics\\Numbers\\PrintSlt.K5B"] = SolutionStrip(256); }, true},
       {"solution wider than the page",
@@ -184,6 +187,7 @@ TEST_F(PrintPage, RefusedStripsRaiseAndLeaveTheImage) {
     SCOPED_TRACE(c.what);
     Use(8, 50, 16, 20);
     c.spoil(*this);
+    strips.Install();
     TBitmap32 image(3, 2, Color32(1, 2, 3));
     if (c.isRange) {
       EXPECT_THROW(RenderPrintPage(true, true, true, image), platform::ERangeError);
@@ -196,6 +200,7 @@ TEST_F(PrintPage, RefusedStripsRaiseAndLeaveTheImage) {
   // Without the solution its strip is not needed.
   Use(8, 50, 16, 20);
   strips.files.erase("Graphics\\Numbers\\PrintSlt.K5B");
+  strips.Install();
   TBitmap32 image;
   EXPECT_NO_THROW(RenderPrintPage(false, true, true, image));
 }

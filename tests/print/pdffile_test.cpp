@@ -53,6 +53,7 @@ TEST_F(PdfFile, RendersBackToThePageImageAtEachSize) {
   } cases[] = {{100, 300}, {50, 600}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.scale));
+    fs::current_path(scratch.Path());  // the last print made the data folder current
     TBitmap32 image;
     graphics::PrintBoard(true, true, true, c.scale, image);
     EXPECT_EQ(fs::current_path(), platform::ProgramFolder() / "DATAS");
@@ -85,9 +86,9 @@ TEST_F(PdfFile, FailedWritesKeepTheOldFile) {
   fs::create_directory(scratch.Path() / "taken.pdf");
   platform::Printer().FileName = (scratch.Path() / "taken.pdf").string();
   EXPECT_THROW(graphics::PrintBoard(false, false, false, 100, image), platform::EFCreateError);
-  int entries = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(scratch.Path())) ++entries;
-  EXPECT_EQ(entries, 2);  // board.pdf and the folder
+  for (const auto& e : fs::directory_iterator(scratch.Path())) {
+    EXPECT_EQ(e.path().filename().string().find(".pdf."), std::string::npos) << e.path();
+  }
   EXPECT_EQ(print_support::ReadTextFile(Pdf()), "old");
   // The data folder is made current only after a print that worked.
   EXPECT_EQ(fs::current_path(), scratch.Path());
