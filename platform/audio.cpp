@@ -112,6 +112,10 @@ void StreamSetLoop(AudioStream* stream) {
 
 int StreamPlay(AudioStream* stream) {
   if (stream == nullptr || !mixerOpen) return -1;
+  // The mixer starts a tune at once at the music volume last set; the caller
+  // sets the tune's own volume next, so start silent rather than let a moment
+  // of the old volume through (audible when the new one is 0).
+  Mix_VolumeMusic(0);
   if (Mix_PlayMusic(stream->music, stream->loop ? -1 : 1) != 0) return -1;
   playingStream = stream;
   return MusicChannelNumber;

@@ -78,7 +78,12 @@ class Game {
   std::string Window() {
     for (int i = 0; i < 100 && window_.empty(); ++i) {
       std::string ids = Xdo("search --onlyvisible --name '^Kelvane$'");
-      if (!ids.empty()) window_ = ids.substr(0, ids.find('\n'));
+      if (!ids.empty()) {
+        window_ = ids.substr(0, ids.find('\n'));
+        // The window shows before the main window's creation has loaded the
+        // sets and the game; input sent earlier would meet an empty board.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return window_;
@@ -95,7 +100,7 @@ class Game {
     Xdo("key --window " + window_ + " " + key);
     Pause();
   }
-  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
   // A close request, as the desktop sends when the session ends; the exit status.
   int Close() {
     kill(pid_, SIGTERM);
