@@ -9,18 +9,9 @@
 #include "graphics/start.h"
 #include "platform/clock.h"
 #include "platform/present.h"
-#include "platform/clock.h"
 #include "shell/calls.h"
-<<<<<<< HEAD
 #include "shell/frameloop.h"
-#include "shell/keyboard.h"
-#include "shell/menucontrols.h"
 #include "shell/menunav.h"
-#include "shell/menustate.h"
-#include "shell/panelmenu.h"
-=======
-#include "shell/menunav.h"
->>>>>>> menus
 #include "shell/screenmode.h"
 
 namespace shell {
@@ -51,45 +42,23 @@ void InstallDrawing() {
 
 // The menu is drawn over a copy of the scene, never into the scene itself.
 bool PresentScene() {
-  const auto& scene = graphics::Scene.Bitmap;
-  auto& panel = MenuForm().MenuPanel;
-  if (!MenuVisible) return platform::PresentBitmap(scene);
-  static platform::TBitmap32 composed;
-  composed = scene;
-  panel.Paint(composed, static_cast<std::uint32_t>(platform::TickCount64()));
-  return platform::PresentBitmap(composed);
-}
-
-void InstallMenu() {
-  MenuSeams.EditedName = []() -> std::string& { return EditedName; };
-  Calls.ToggleMenu = ToggleMenu;
-  Calls.BuildMenuPage = [](int page) { BuildMenuPage(static_cast<std::uint8_t>(page)); };
-  Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
-  Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
-  Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
-  Calls.SetLabel1Caption = [](const std::string& c) { MenuForm().Label1.SetCaption(c); };
+  return platform::PresentBitmap(
+      ComposeMenuFrame(graphics::Scene.Bitmap, static_cast<std::uint32_t>(platform::TickCount64())));
 }
 
 }  // namespace
 
 void InstallSubsystems() {
   InstallDrawing();
-  InstallMenu();
+  // The menu's routines, its controls' handlers and the labels the game core writes.
+  InstallMenuHandlers();
   Calls.GiveHint = [](bool free) { game::GiveHint(free); };
   Calls.RestartBoard = [] { game::RestartBoard(); };
   Calls.NewGame = [](const std::string& name) { game::NewGame(name); };
   Calls.SetScreenMode = [](int w, int h, bool toggle) {
     SetScreenMode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), toggle);
   };
-<<<<<<< HEAD
   Calls.PresentScene = PresentScene;
-=======
-  InstallMenuHandlers();
-  Calls.PresentScene = [] {
-    return platform::PresentBitmap(
-        ComposeMenuFrame(PlainScene(), static_cast<std::uint32_t>(platform::TickCount64())));
-  };
->>>>>>> menus
 }
 
 }  // namespace shell

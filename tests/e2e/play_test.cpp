@@ -62,6 +62,7 @@ class Game {
     if (pid_ == 0) {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      unsetenv("SDL_VIDEODRIVER");  // the tests' dummy driver would give the game no window
       const std::string exe = (folder / "kelvane").string();
       execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
       _exit(127);
