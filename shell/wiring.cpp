@@ -11,11 +11,7 @@
 #include "platform/present.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
-#include "shell/keyboard.h"
-#include "shell/menucontrols.h"
 #include "shell/menunav.h"
-#include "shell/menustate.h"
-#include "shell/panelmenu.h"
 #include "shell/screenmode.h"
 
 namespace shell {
@@ -44,22 +40,18 @@ void InstallDrawing() {
   Calls.FreeSkinBitmaps = graphics::FreeSkinBitmaps;
 }
 
-// The menu and the message box are drawn over a copy of the scene, never into
-// the scene itself.
+// The menu is drawn over a copy of the scene, never into the scene itself.
 bool PresentScene() {
   return platform::PresentBitmap(
       ComposeMenuFrame(graphics::Scene.Bitmap, static_cast<std::uint32_t>(platform::TickCount64())));
-}
-
-void InstallMenu() {
-  InstallMenuHandlers();
 }
 
 }  // namespace
 
 void InstallSubsystems() {
   InstallDrawing();
-  InstallMenu();
+  // The menu's routines, its controls' handlers and the labels the game core writes.
+  InstallMenuHandlers();
   Calls.GiveHint = [](bool free) { game::GiveHint(free); };
   Calls.RestartBoard = [] { game::RestartBoard(); };
   Calls.NewGame = [](const std::string& name) { game::NewGame(name); };
