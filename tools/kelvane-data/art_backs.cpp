@@ -82,6 +82,15 @@ void GreenScenery(Canvas& c, const BackStyle& s) {
     c.Paint(disc, static_cast<int>(x) - size / 2, static_cast<int>(y) - size / 2, Hex(0xeaf7c6),
             0.05f + 0.12f * Clamp01(near) * Hash01(i, 4, s.seed));
   }
+  // A few nearer lights between the two panels, where the scenery shows.
+  for (int i = 0; i < 7; ++i) {
+    const float x = kHudLeft + 20 + Hash01(i, 21, s.seed) * (kHudRight - kHudLeft - 40);
+    const float y = 262 + Hash01(i, 22, s.seed) * 100, r = 7 + Hash01(i, 23, s.seed) * 14;
+    const int size = static_cast<int>(r * 2 + 10);
+    Mask disc = Blur(Circle(size, size, static_cast<float>(size) / 2, static_cast<float>(size) / 2, r), 2.5f);
+    c.Paint(disc, static_cast<int>(x) - size / 2, static_cast<int>(y) - size / 2, Hex(0xf2fbd2),
+            0.1f + 0.12f * Hash01(i, 24, s.seed));
+  }
   // Dark leaves at the edges of the picture give it a foreground.
   for (int i = 0; i < 9; ++i) {
     const float cx = (i % 2 == 0) ? 770 + Hash01(i, 5, s.seed) * 60 : 560 + Hash01(i, 5, s.seed) * 260;
@@ -147,8 +156,11 @@ void SandScenery(Canvas& c, const BackStyle& s) {
   const Rgb skyTop = Hex(0xf3d9b0), skyLow = Hex(0xf6c98a);
   c.FillFn([&](int, int y) { return Mix(skyTop, skyLow, SmoothStep(0, 330, static_cast<float>(y))); });
   const float sx = kHudCentreX, sy = 296;
-  Glow(c, sx, sy, 130, Hex(0xfff0c8), 0.55f);
-  c.Paint(Circle(80, 80, 40, 40, 27), static_cast<int>(sx) - 40, static_cast<int>(sy) - 40, Hex(0xfffaea), 0.95f);
+  Glow(c, sx, sy, 150, Hex(0xffc27a), 0.45f);
+  Glow(c, sx, sy, 70, Hex(0xfff0c8), 0.7f);
+  c.PaintFn(Circle(80, 80, 40, 40, 27), static_cast<int>(sx) - 40, static_cast<int>(sy) - 40, [&](int, int y) {
+    return Mix(Hex(0xfffcf0), Hex(0xffe3a6), Clamp01((static_cast<float>(y) - sy + 27) / 54));
+  });
   // Four dune ranges, far to near: each lighter at its crest and rippled.
   const Rgb far = Hex(0xe8b47a), nearC = Hex(0xb5743d);
   for (int layer = 0; layer < 4; ++layer) {
