@@ -481,8 +481,8 @@ Canvas PickerKey(int kind, int side, const BackStyle& s) {
   }
   if (marked) {
     // A pencil mark of this digit is set: a dot in the key's corner says so.
-    const float d = static_cast<float>(side) * 0.2f;
-    k.Paint(Circle(side, side, r - d, l + d, static_cast<float>(side) / 18 + 1), 0, 0, Scale(s.hover, 0.75f));
+    const float d = static_cast<float>(side) * 0.16f;
+    k.Paint(Circle(side, side, r - d, l + d, static_cast<float>(side) / 20 + 0.8f), 0, 0, Scale(s.hover, 0.75f));
   }
   return k;
 }

@@ -72,7 +72,7 @@ Canvas SmallDigits(const DigitStyle& s) {
   Canvas c(kAtlasW, kAtlasH);
   const int square = kCell / 3;
   const FontFace pencil = SizedFace(s.pencilFace, 12, square - 6);
-  const FontFace picker = SizedFace(s.pickerFace, 22, kPickerTile9 - 12);
+  const FontFace picker = SizedFace(s.pickerFace, 20, kPickerTile9 - 16);
   const float bandAlpha[5] = {0, 1.0f, 0.3f, 1.0f, 0.8f};
   for (int k = 1; k <= 9; ++k) {
     const int i = (k - 1) % 3, j = (k - 1) / 3;
