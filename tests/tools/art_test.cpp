@@ -54,7 +54,9 @@ TBitmap32 Picture(const std::string& name) {
   return (kind == 'G' || kind == 'g') ? platform::DecodeJpeg(s.Memory) : platform::ReadBmp(s.Memory);
 }
 
-std::string MaskOf(const std::string& name) { return name.substr(0, name.size() - 4) + "a" + name.substr(name.size() - 4); }
+std::string MaskOf(const std::string& name) {
+  return name.substr(0, name.size() - 4) + "a" + name.substr(name.size() - 4);
+}
 
 // The picture with its mask's brightness as alpha; the sizes must agree.
 TBitmap32 Masked(const std::string& name) {
@@ -87,12 +89,15 @@ struct Box {
   int left, top, width, height;
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
-  bool Overlaps(const Box& o) const { return left < o.Right() && o.left < Right() && top < o.Bottom() && o.top < Bottom(); }
+  bool Overlaps(const Box& o) const {
+    return left < o.Right() && o.left < Right() && top < o.Bottom() && o.top < Bottom();
+  }
   bool Inside(int w, int h) const { return left >= 0 && top >= 0 && Right() <= w && Bottom() <= h; }
 };
 
 int MaxDiff(std::uint32_t a, std::uint32_t b) {
-  return std::max({std::abs(platform::RedOf(a) - platform::RedOf(b)), std::abs(platform::GreenOf(a) - platform::GreenOf(b)),
+  return std::max({std::abs(platform::RedOf(a) - platform::RedOf(b)),
+                   std::abs(platform::GreenOf(a) - platform::GreenOf(b)),
                    std::abs(platform::BlueOf(a) - platform::BlueOf(b))});
 }
 
@@ -201,8 +206,10 @@ TEST_P(BackSetTest, HeadsUpItemsSitSeamlesslyOnTheBackdrop) {
     SCOPED_TRACE(variant);
     const TBitmap32 atlas = Picture(dir + variant);
     auto expectCorners = [&](const Box& src, const Box& scene, const std::string& what) {
-      for (auto [dx, dy] : {std::pair{0, 0}, {src.width - 1, 0}, {0, src.height - 1}, {src.width - 1, src.height - 1}}) {
-        EXPECT_LE(MaxDiff(atlas.Pixel(src.left + dx, src.top + dy), back.Pixel(scene.left + dx, scene.top + dy)), kTolerance)
+      for (auto [dx, dy] :
+           {std::pair{0, 0}, {src.width - 1, 0}, {0, src.height - 1}, {src.width - 1, src.height - 1}}) {
+        EXPECT_LE(MaxDiff(atlas.Pixel(src.left + dx, src.top + dy), back.Pixel(scene.left + dx, scene.top + dy)),
+                  kTolerance)
             << what << " corner " << dx << "," << dy;
       }
     };
@@ -211,7 +218,8 @@ TEST_P(BackSetTest, HeadsUpItemsSitSeamlesslyOnTheBackdrop) {
     for (int g = 0; g < 10; ++g) {
       for (int slot = 0; slot < 6; ++slot) {
         const int x = clock.left + slot * hud.Glyph(0).width + (slot / 2) * hud.Glyph(10).width;
-        expectCorners(hud.Glyph(g), {x, clock.top, hud.Glyph(g).width, hud.Glyph(g).height}, "glyph " + std::to_string(g));
+        expectCorners(hud.Glyph(g), {x, clock.top, hud.Glyph(g).width, hud.Glyph(g).height},
+                      "glyph " + std::to_string(g));
       }
     }
     for (int i = 1; i <= 3; ++i)
@@ -279,7 +287,8 @@ TEST_P(DigitSetTest, PreviewAndListFileExist) {
 INSTANTIATE_TEST_SUITE_P(Sets, DigitSetTest, ::testing::ValuesIn(kDigitSets));
 
 TEST_F(ArtTest, OptionListsNameExactlyTheCompleteSets) {
-  EXPECT_EQ(platform::ListFiles("Graphics\\Backs", ".crd"), (std::vector<std::string>{"Green.crd", "Night.crd", "Sand.crd"}));
+  EXPECT_EQ(platform::ListFiles("Graphics\\Backs", ".crd"),
+            (std::vector<std::string>{"Green.crd", "Night.crd", "Sand.crd"}));
   EXPECT_EQ(platform::ListFiles("Graphics\\Numbers", ".fnt"), (std::vector<std::string>{"BIG.fnt", "Script.fnt"}));
 }
 
@@ -369,7 +378,8 @@ TEST_P(GameLoadsTest, SetsLoadAsThemselvesAndDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, GameLoadsTest,
-                         ::testing::Combine(::testing::ValuesIn(kBackSets), ::testing::ValuesIn(kDigitSets), ::testing::Values(0, 1)));
+                         ::testing::Combine(::testing::ValuesIn(kBackSets), ::testing::ValuesIn(kDigitSets),
+                                            ::testing::Values(0, 1)));
 
 // The same sources make the same bytes: the art uses seeded noise only, and
 // the jobs running in parallel must not change what each one writes.

@@ -55,7 +55,8 @@ void Glow(Canvas& c, float cx, float cy, float radius, Rgb colour, float alpha) 
   Mask m(2 * r, 2 * r);
   for (int y = 0; y < m.H(); ++y)
     for (int x = 0; x < m.W(); ++x) {
-      const float d = std::hypot(static_cast<float>(ox + x) + 0.5f - cx, static_cast<float>(oy + y) + 0.5f - cy) / radius;
+      const float d =
+          std::hypot(static_cast<float>(ox + x) + 0.5f - cx, static_cast<float>(oy + y) + 0.5f - cy) / radius;
       m.At(x, y) = std::exp(-d * d * 2.2f);
     }
   c.Paint(m, ox, oy, colour, alpha);
@@ -80,6 +81,15 @@ void GreenScenery(Canvas& c, const BackStyle& s) {
     Mask disc = Blur(Circle(size, size, static_cast<float>(size) / 2, static_cast<float>(size) / 2, r), 3 + r / 6);
     c.Paint(disc, static_cast<int>(x) - size / 2, static_cast<int>(y) - size / 2, Hex(0xeaf7c6),
             0.05f + 0.12f * Clamp01(near) * Hash01(i, 4, s.seed));
+  }
+  // A few nearer lights between the two panels, where the scenery shows.
+  for (int i = 0; i < 7; ++i) {
+    const float x = kHudLeft + 20 + Hash01(i, 21, s.seed) * (kHudRight - kHudLeft - 40);
+    const float y = 262 + Hash01(i, 22, s.seed) * 100, r = 7 + Hash01(i, 23, s.seed) * 14;
+    const int size = static_cast<int>(r * 2 + 10);
+    Mask disc = Blur(Circle(size, size, static_cast<float>(size) / 2, static_cast<float>(size) / 2, r), 2.5f);
+    c.Paint(disc, static_cast<int>(x) - size / 2, static_cast<int>(y) - size / 2, Hex(0xf2fbd2),
+            0.1f + 0.12f * Hash01(i, 24, s.seed));
   }
   // Dark leaves at the edges of the picture give it a foreground.
   for (int i = 0; i < 9; ++i) {
@@ -113,8 +123,8 @@ void NightScenery(Canvas& c, const BackStyle& s) {
     const float b = Hash01(i, 13, s.seed);
     const float r = 0.45f + b * b * 1.1f;
     Mask star = Circle(9, 9, 4.5f + (x - std::floor(x)), 4.5f + (y - std::floor(y)), r);
-    c.Paint(star, static_cast<int>(x) - 4, static_cast<int>(y) - 4, Mix(Hex(0xcfd8ff), Hex(0xfff4dc), Hash01(i, 14, s.seed)),
-            0.35f + 0.65f * b);
+    c.Paint(star, static_cast<int>(x) - 4, static_cast<int>(y) - 4,
+            Mix(Hex(0xcfd8ff), Hex(0xfff4dc), Hash01(i, 14, s.seed)), 0.35f + 0.65f * b);
     if (b > 0.93f) Glow(c, x, y, 6, Hex(0xbfcaff), 0.35f);
   }
   // The moon between the two heads-up panels, with its halo.
@@ -136,7 +146,8 @@ void NightScenery(Canvas& c, const BackStyle& s) {
     const float fx = static_cast<float>(x) + 0.5f;
     ridge[x] = 548 - 26 * Fbm(fx / 160, 0.5f, 3, s.seed + 9) - 10 * std::sin(fx / 97);
   }
-  c.Paint(FromSdf(800, 600, [&](float x, float y) { return ridge[static_cast<int>(x)] - y; }), 0, 0, Hex(0x0a0d24), 0.9f);
+  c.Paint(FromSdf(800, 600, [&](float x, float y) { return ridge[static_cast<int>(x)] - y; }), 0, 0, Hex(0x0a0d24),
+          0.9f);
   c.Grain(0.008f, s.seed);
   Vignette(c, 0.3f);
 }
@@ -145,8 +156,11 @@ void SandScenery(Canvas& c, const BackStyle& s) {
   const Rgb skyTop = Hex(0xf3d9b0), skyLow = Hex(0xf6c98a);
   c.FillFn([&](int, int y) { return Mix(skyTop, skyLow, SmoothStep(0, 330, static_cast<float>(y))); });
   const float sx = kHudCentreX, sy = 296;
-  Glow(c, sx, sy, 130, Hex(0xfff0c8), 0.55f);
-  c.Paint(Circle(80, 80, 40, 40, 27), static_cast<int>(sx) - 40, static_cast<int>(sy) - 40, Hex(0xfffaea), 0.95f);
+  Glow(c, sx, sy, 150, Hex(0xffc27a), 0.45f);
+  Glow(c, sx, sy, 70, Hex(0xfff0c8), 0.7f);
+  c.PaintFn(Circle(80, 80, 40, 40, 27), static_cast<int>(sx) - 40, static_cast<int>(sy) - 40, [&](int, int y) {
+    return Mix(Hex(0xfffcf0), Hex(0xffe3a6), Clamp01((static_cast<float>(y) - sy + 27) / 54));
+  });
   // Four dune ranges, far to near: each lighter at its crest and rippled.
   const Rgb far = Hex(0xe8b47a), nearC = Hex(0xb5743d);
   for (int layer = 0; layer < 4; ++layer) {
@@ -157,7 +171,8 @@ void SandScenery(Canvas& c, const BackStyle& s) {
     std::vector<float> crest(800);
     for (int x = 0; x < 800; ++x) {
       const float fx = static_cast<float>(x) + 0.5f;
-      crest[x] = base - 38 * Fbm(fx / 230 + static_cast<float>(layer), 0.3f, 3, seed) - 14 * std::sin(fx / 120 + static_cast<float>(layer));
+      crest[x] = base - 38 * Fbm(fx / 230 + static_cast<float>(layer), 0.3f, 3, seed) -
+                 14 * std::sin(fx / 120 + static_cast<float>(layer));
     }
     const Rgb body = Mix(far, nearC, t);
     Mask dune = FromSdf(800, 600, [&](float x, float y) { return crest[static_cast<int>(x)] - y; });
@@ -189,9 +204,8 @@ void PaintPlate(Canvas& c, int left, int top, int right, int bottom, float radiu
   });
   Mask rim = shape;
   rim.Subtract(RoundRect(w, h, l + 1, t + 1, r - 1, b - 1, radius - 1));
-  c.PaintFn(rim, left - pad, top - pad, [&](int, int y) {
-    return y > (top + bottom) / 2 ? s.plateRim : Scale(s.plateRim, 0.45f);
-  });
+  c.PaintFn(rim, left - pad, top - pad,
+            [&](int, int y) { return y > (top + bottom) / 2 ? s.plateRim : Scale(s.plateRim, 0.45f); });
 }
 
 void PaintGlassPanel(Canvas& c, int left, int top, int right, int bottom, const BackStyle& s) {
@@ -199,9 +213,12 @@ void PaintGlassPanel(Canvas& c, int left, int top, int right, int bottom, const 
   const int w = right - left + 2 * pad, h = bottom - top + 2 * pad;
   Mask shape = RoundRect(w, h, pad, pad, static_cast<float>(w - pad), static_cast<float>(h - pad), 16);
   c.Paint(Blur(shape.Shifted(0, 4), 12), left - pad, top - pad, Hex(0x000000), 0.28f);
-  c.PaintFn(shape, left - pad, top - pad, [&](int, int y) {
-    return Mix(s.glass, Scale(s.glass, 0.8f), static_cast<float>(y - top) / static_cast<float>(bottom - top));
-  }, s.glassAlpha);
+  c.PaintFn(
+      shape, left - pad, top - pad,
+      [&](int, int y) {
+        return Mix(s.glass, Scale(s.glass, 0.8f), static_cast<float>(y - top) / static_cast<float>(bottom - top));
+      },
+      s.glassAlpha);
   Mask rim = shape;
   rim.Subtract(RoundRect(w, h, pad + 1, pad + 1, static_cast<float>(w - pad - 1), static_cast<float>(h - pad - 1), 15));
   c.Paint(rim, left - pad, top - pad, Hex(0xffffff), 0.22f);
@@ -210,12 +227,14 @@ void PaintGlassPanel(Canvas& c, int left, int top, int right, int bottom, const 
 void PaintBoardFrame(Canvas& c, const BackStyle& s) {
   const int pad = 30;
   const int size = kBoardSide + 2 * pad;
-  Mask outer = RoundRect(size, size, pad - 6, pad - 6, static_cast<float>(size - pad + 6), static_cast<float>(size - pad + 6), 9);
+  Mask outer = RoundRect(size, size, pad - 6, pad - 6, static_cast<float>(size - pad + 6),
+                         static_cast<float>(size - pad + 6), 9);
   c.Paint(Blur(outer.Shifted(0, 6), 16), kBoardX - pad, kBoardY - pad, Hex(0x000000), 0.55f);
   c.PaintFn(outer, kBoardX - pad, kBoardY - pad, [&](int, int y) {
     return Mix(Mix(s.frame, Hex(0xffffff), 0.12f), s.frame, static_cast<float>(y - kBoardY) / kBoardSide);
   });
-  Mask inner = RoundRect(size, size, pad - 1, pad - 1, static_cast<float>(size - pad + 1), static_cast<float>(size - pad + 1), 3);
+  Mask inner = RoundRect(size, size, pad - 1, pad - 1, static_cast<float>(size - pad + 1),
+                         static_cast<float>(size - pad + 1), 3);
   c.Paint(inner, kBoardX - pad, kBoardY - pad, s.grout);
 }
 
@@ -256,7 +275,8 @@ void Bloom(Canvas& c, const Mask& ink, int ox, int oy, Rgb glow, float radius, f
 Canvas ClockGlyph(const Canvas& back, int digit, const BackStyle& s) {
   Canvas g = back.Crop(kClockX, kClockY, kGlyphW, kGlyphH);
   const FontFace face = Fit(FontFace{FontFile("DejaVu Sans", true), 24}, "0", kGlyphW - 5);
-  Mask ink = TextCentered(kGlyphW, kGlyphH, face, std::string(1, static_cast<char>('0' + digit)), kGlyphW / 2.0f, kGlyphH / 2.0f);
+  Mask ink = TextCentered(kGlyphW, kGlyphH, face, std::string(1, static_cast<char>('0' + digit)), kGlyphW / 2.0f,
+                          kGlyphH / 2.0f);
   Bloom(g, ink, 0, 0, s.clockGlow, 5, 0.55f);
   g.Paint(ink, 0, 0, s.clockInk);
   return g;
@@ -288,15 +308,18 @@ Canvas LevelCell(const Canvas& back, int level, const char* word, const BackStyl
 Mask BulbShape(float cx, float cy, float scale, int size) {
   return FromSdf(size, size, [&](float x, float y) {
     const float glass = SdfCircle(x, y, cx, cy - 3 * scale, 9 * scale);
-    const float neck = SdfRoundRect(x, y, cx - 4.5f * scale, cy + 2 * scale, cx + 4.5f * scale, cy + 10 * scale, 1.5f * scale);
+    const float neck =
+        SdfRoundRect(x, y, cx - 4.5f * scale, cy + 2 * scale, cx + 4.5f * scale, cy + 10 * scale, 1.5f * scale);
     return std::min(glass, neck);
   });
 }
 
 Mask BulbBase(float cx, float cy, float scale, int size) {
   return FromSdf(size, size, [&](float x, float y) {
-    const float a = SdfRoundRect(x, y, cx - 4.5f * scale, cy + 11 * scale, cx + 4.5f * scale, cy + 13 * scale, 1 * scale);
-    const float b = SdfRoundRect(x, y, cx - 3.5f * scale, cy + 14 * scale, cx + 3.5f * scale, cy + 16 * scale, 1 * scale);
+    const float a =
+        SdfRoundRect(x, y, cx - 4.5f * scale, cy + 11 * scale, cx + 4.5f * scale, cy + 13 * scale, 1 * scale);
+    const float b =
+        SdfRoundRect(x, y, cx - 3.5f * scale, cy + 14 * scale, cx + 3.5f * scale, cy + 16 * scale, 1 * scale);
     return std::min(a, b);
   });
 }
@@ -356,7 +379,8 @@ Canvas SceneButton(const Canvas& back, int button, int state, const char* captio
   const float l = 5, t = 4 + dy, r = kButtonW - 5, b = kButtonH - 6 + dy;
   Mask shape = RoundRect(kButtonW, kButtonH, l, t, r, b, 12);
   if (state == 1) g.Paint(Blur(shape, 9), 0, 0, s.buttonGlow, 0.85f);
-  g.Paint(Blur(shape.Shifted(0, state == 2 ? 1 : 3), state == 2 ? 3 : 6), 0, 0, Hex(0x000000), state == 2 ? 0.25f : 0.45f);
+  g.Paint(Blur(shape.Shifted(0, state == 2 ? 1 : 3), state == 2 ? 3 : 6), 0, 0, Hex(0x000000),
+          state == 2 ? 0.25f : 0.45f);
   Rgb topC = s.buttonTop, botC = s.buttonBottom;
   if (state == 1) {
     topC = Mix(topC, Hex(0xffffff), 0.2f);
@@ -397,7 +421,8 @@ Canvas HudAtlas(const Canvas& back, int language, const BackStyle& s) {
   for (int i = 0; i < 3; ++i)
     for (int state = 0; state < 3; ++state)
       atlas.Draw(SceneButton(back, i, state, texts.buttons[i], s), state * kButtonW, kButtonSrcY + i * kButtonH);
-  for (int level = 0; level < 6; ++level) atlas.Draw(LevelCell(back, level + 1, texts.level, s), level * kLevelW, kLevelSrcY);
+  for (int level = 0; level < 6; ++level)
+    atlas.Draw(LevelCell(back, level + 1, texts.level, s), level * kLevelW, kLevelSrcY);
   atlas.Draw(HelpIcon(back, false, s), 0, kHelpSrcY);
   atlas.Draw(HelpIcon(back, true, s), kHelpSize, kHelpSrcY);
   return atlas;
@@ -409,7 +434,8 @@ Canvas Tile(int shade, int size, const BackStyle& s) {
   Canvas t(size, size);
   t.Fill(s.grout);
   const float inset = 1;
-  Mask face = RoundRect(size, size, inset, inset, static_cast<float>(size) - inset, static_cast<float>(size) - inset, 5);
+  Mask face =
+      RoundRect(size, size, inset, inset, static_cast<float>(size) - inset, static_cast<float>(size) - inset, 5);
   const Rgb c = s.tile[shade];
   t.PaintFn(face, 0, 0, [&](int, int y) {
     const float fy = static_cast<float>(y) / static_cast<float>(size);
@@ -424,7 +450,8 @@ Canvas Tile(int shade, int size, const BackStyle& s) {
 // The hover mark of one pencil-mark square.
 void HoverSquare(Canvas& c, int x, int y, int side, const BackStyle& s) {
   const float m = static_cast<float>(side) / 10;
-  Mask sq = RoundRect(side, side, m, m, static_cast<float>(side) - m, static_cast<float>(side) - m, static_cast<float>(side) / 4);
+  Mask sq = RoundRect(side, side, m, m, static_cast<float>(side) - m, static_cast<float>(side) - m,
+                      static_cast<float>(side) / 4);
   c.Paint(sq, x, y, s.hover, 0.35f);
   Mask ring = sq;
   ring.Subtract(RoundRect(side, side, m + 1, m + 1, static_cast<float>(side) - m - 1, static_cast<float>(side) - m - 1,
@@ -454,8 +481,8 @@ Canvas PickerKey(int kind, int side, const BackStyle& s) {
   }
   if (marked) {
     // A pencil mark of this digit is set: a dot in the key's corner says so.
-    const float d = static_cast<float>(side) * 0.2f;
-    k.Paint(Circle(side, side, r - d, l + d, static_cast<float>(side) / 18 + 1), 0, 0, Scale(s.hover, 0.75f));
+    const float d = static_cast<float>(side) * 0.16f;
+    k.Paint(Circle(side, side, r - d, l + d, static_cast<float>(side) / 20 + 0.8f), 0, 0, Scale(s.hover, 0.75f));
   }
   return k;
 }
@@ -516,10 +543,12 @@ Canvas BackPreview(const Canvas& back, const Canvas& hud, const Canvas& cells) {
     x += kGlyphW + ((i == 1 || i == 3) ? kColonW : 0);
   }
   scene.Draw(hud.Crop(0, kLevelSrcY, kLevelW, kLevelH), kLevelX, kLevelY);
-  for (int i = 0; i < 3; ++i) scene.Draw(hud.Crop(0, kButtonSrcY + i * kButtonH, kButtonW, kButtonH), kButtonX, kButtonY[i]);
+  for (int i = 0; i < 3; ++i)
+    scene.Draw(hud.Crop(0, kButtonSrcY + i * kButtonH, kButtonW, kButtonH), kButtonX, kButtonY[i]);
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 9; ++col)
-      scene.Draw(cells.Crop(BoxShade9(col, row) * kCell, 0, kCell, kCell), kBoardX + col * kCell, kBoardY + row * kCell);
+      scene.Draw(cells.Crop(BoxShade9(col, row) * kCell, 0, kCell, kCell), kBoardX + col * kCell,
+                 kBoardY + row * kCell);
   return scene.Reduced(kPreviewFactor);
 }
 

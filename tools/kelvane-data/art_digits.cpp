@@ -44,9 +44,8 @@ Canvas BigDigit(int d, int column, const DigitStyle& s, const FontFace& clueFace
   }
   Mask ink = TextCentered(kCell, kCell, entryFace, Digit(d), centre, centre);
   if (column == 1) {
-    Mask ring = FromSdf(kCell, kCell, [&](float x, float y) {
-      return std::fabs(SdfCircle(x, y, centre, centre, 23)) - 1.3f;
-    });
+    Mask ring =
+        FromSdf(kCell, kCell, [&](float x, float y) { return std::fabs(SdfCircle(x, y, centre, centre, 23)) - 1.3f; });
     c.Paint(Blur(ring, 4), 0, 0, s.flagged, 0.35f);
     c.Paint(ring, 0, 0, s.flagged, 0.7f);
     c.Paint(ink, 0, 0, s.flagged);
@@ -73,13 +72,14 @@ Canvas SmallDigits(const DigitStyle& s) {
   Canvas c(kAtlasW, kAtlasH);
   const int square = kCell / 3;
   const FontFace pencil = SizedFace(s.pencilFace, 12, square - 6);
-  const FontFace picker = SizedFace(s.pickerFace, 22, kPickerTile9 - 12);
+  const FontFace picker = SizedFace(s.pickerFace, 20, kPickerTile9 - 16);
   const float bandAlpha[5] = {0, 1.0f, 0.3f, 1.0f, 0.8f};
   for (int k = 1; k <= 9; ++k) {
     const int i = (k - 1) % 3, j = (k - 1) / 3;
     Mask small = TextCentered(square, square, pencil, Digit(k), square / 2.0f, square / 2.0f);
     for (int band = 1; band <= 4; ++band)
-      for (int t = 0; t < 2; ++t) c.Paint(small, t * kCell + i * square, band * kCell + j * square, s.pencil, bandAlpha[band]);
+      for (int t = 0; t < 2; ++t)
+        c.Paint(small, t * kCell + i * square, band * kCell + j * square, s.pencil, bandAlpha[band]);
     Mask big = TextCentered(kPickerTile9, kPickerTile9, picker, Digit(k), kPickerTile9 / 2.0f, kPickerTile9 / 2.0f);
     for (int block : {0, 3, 6, 9}) c.Paint(big, i * kPickerTile9, 5 * kCell + (block + j) * kPickerTile9, s.picker);
   }
@@ -96,7 +96,8 @@ Canvas DigitPreview(const Canvas& digits) {
       if (cell.value == 0) continue;
       const int column = cell.value < 0 ? 1 : (cell.given ? 2 : 0);
       const int d = std::abs(cell.value);
-      scene.Draw(digits.Crop(column * kCell, (d - 1) * kCell, kCell, kCell), kBoardX + col * kCell, kBoardY + row * kCell);
+      scene.Draw(digits.Crop(column * kCell, (d - 1) * kCell, kCell, kCell), kBoardX + col * kCell,
+                 kBoardY + row * kCell);
     }
   return scene.Reduced(kPreviewFactor);
 }

@@ -42,8 +42,7 @@ const std::array<SampleCell, 81>& SampleBoard() {
   // A solved grid; upper-case positions are clues, '+' marks an entry, '!' the
   // one flagged duplicate, '.' an empty cell.
   static const std::array<SampleCell, 81> board = [] {
-    const char* solution =
-        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    const char* solution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
     const char* kinds =
         "CC..C...."
         "C..CCC..."
@@ -58,10 +57,17 @@ const std::array<SampleCell, 81>& SampleBoard() {
     for (int i = 0; i < 81; ++i) {
       const int digit = solution[i] - '0';
       switch (kinds[i]) {
-        case 'C': cells[i] = {digit, true}; break;
-        case '+': cells[i] = {digit, false}; break;
-        case '!': cells[i] = {-(digit % 9 + 1), false}; break;
-        default: break;
+        case 'C':
+          cells[i] = {digit, true};
+          break;
+        case '+':
+          cells[i] = {digit, false};
+          break;
+        case '!':
+          cells[i] = {-(digit % 9 + 1), false};
+          break;
+        default:
+          break;
       }
     }
     return cells;

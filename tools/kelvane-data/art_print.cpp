@@ -54,7 +54,8 @@ Canvas PrintDigits() {
   for (int d = 1; d <= 9; ++d) {
     const int y = (d - 1) * kCell;
     c.Paint(TextCentered(kCell, kCell, entry, Digit(d), mid, mid), 0, y, Hex(0x454545));
-    Mask ring = FromSdf(kCell, kCell, [&](float x, float yy) { return std::fabs(SdfCircle(x, yy, mid, mid, 23)) - 1.2f; });
+    Mask ring =
+        FromSdf(kCell, kCell, [&](float x, float yy) { return std::fabs(SdfCircle(x, yy, mid, mid, 23)) - 1.2f; });
     c.Paint(ring, kCell, y, Hex(0x303030));
     c.Paint(TextCentered(kCell, kCell, entry, Digit(d), mid, mid), kCell, y, Hex(0x454545));
     c.Paint(TextCentered(kCell, kCell, clue, Digit(d), mid, mid), 2 * kCell, y, Hex(0x000000));

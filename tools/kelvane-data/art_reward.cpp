@@ -97,7 +97,8 @@ void PaintLaurel(Canvas& c) {
         return SdfLeaf(dx * std::cos(tilt) + dy * std::sin(tilt), -dx * std::sin(tilt) + dy * std::cos(tilt), len, wid);
       });
       c.Paint(Dilate(leaf, 1), ox, oy, dark);
-      c.PaintFn(leaf, ox, oy, [&](int, int y) { return Mix(light, deep, Clamp01((static_cast<float>(y) - ly + 6) / 12)); });
+      c.PaintFn(leaf, ox, oy,
+                [&](int, int y) { return Mix(light, deep, Clamp01((static_cast<float>(y) - ly + 6) / 12)); });
     }
   }
 }
@@ -141,7 +142,8 @@ void PaintRibbon(Canvas& c, const std::string& text) {
     // The ribbon's ends, folded behind the band.
     const float x0 = side < 0 ? left + 16 : right - 16, x1 = side < 0 ? left - 30 : right + 30;
     const float notch = side < 0 ? left - 16 : right + 16;
-    std::vector<Pt> tail = {{x0, top + 10}, {x1, top + 10}, {notch, (top + bottom) / 2 + 5}, {x1, bottom + 6}, {x0, bottom + 6}};
+    std::vector<Pt> tail = {
+        {x0, top + 10}, {x1, top + 10}, {notch, (top + bottom) / 2 + 5}, {x1, bottom + 6}, {x0, bottom + 6}};
     Mask m = FromSdf(kRewardW, kRewardH, [&](float x, float y) { return SdfPolygon(x, y, tail); });
     c.Paint(Blur(m.Shifted(0, 2), 4), 0, 0, Hex(0x000000), 0.35f);
     c.Paint(m, 0, 0, dark);
@@ -151,14 +153,16 @@ void PaintRibbon(Canvas& c, const std::string& text) {
   c.PaintFn(band, 0, 0, [&](int, int y) {
     return Mix(Mix(red, Hex(0xffffff), 0.18f), Scale(red, 0.8f), (static_cast<float>(y) - top) / (bottom - top));
   });
-  for (float y : {top + 4, bottom - 5}) c.Paint(RoundRect(kRewardW, kRewardH, left + 4, y, right - 4, y + 1.6f, 0.8f), 0, 0, gold);
+  for (float y : {top + 4, bottom - 5})
+    c.Paint(RoundRect(kRewardW, kRewardH, left + 4, y, right - 4, y + 1.6f, 0.8f), 0, 0, gold);
   const FontFace face = Fit(FontFace{FontFile("DejaVu Sans", true), 20}, text, 250, 24);
   Mask ink = TextCentered(kRewardW, kRewardH, face, text, kRewardW / 2.0f, (top + bottom) / 2);
   c.Paint(Blur(ink.Shifted(1, 2), 2), 0, 0, Hex(0x3a0508), 0.7f);
   c.Paint(ink, 0, 0, Hex(0xfff6dc));
   for (int side = -1; side <= 1; side += 2) {
     const float sx = kRewardW / 2.0f + static_cast<float>(side) * 142;
-    Mask star = FromSdf(kRewardW, kRewardH, [&](float x, float y) { return SdfStar(x, y, sx, (top + bottom) / 2, 8, 3.3f, 5, 0); });
+    Mask star = FromSdf(kRewardW, kRewardH,
+                        [&](float x, float y) { return SdfStar(x, y, sx, (top + bottom) / 2, 8, 3.3f, 5, 0); });
     c.Paint(star, 0, 0, gold);
   }
 }

@@ -56,7 +56,8 @@ Mask Mask::Shifted(int dx, int dy) const {
 Mask FromSdf(int width, int height, const std::function<float(float, float)>& sdf) {
   Mask m(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) m.At(x, y) = Clamp01(0.5f - sdf(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+    for (int x = 0; x < width; ++x)
+      m.At(x, y) = Clamp01(0.5f - sdf(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
   return m;
 }
 
@@ -103,8 +104,7 @@ float SdfStar(float x, float y, float cx, float cy, float outer, float inner, in
 }
 
 Mask RoundRect(int width, int height, float left, float top, float right, float bottom, float radius) {
-  return FromSdf(width, height,
-                 [&](float x, float y) { return SdfRoundRect(x, y, left, top, right, bottom, radius); });
+  return FromSdf(width, height, [&](float x, float y) { return SdfRoundRect(x, y, left, top, right, bottom, radius); });
 }
 
 Mask Circle(int width, int height, float cx, float cy, float r) {
@@ -119,7 +119,8 @@ void BoxPass(std::vector<float>& v, int w, int h, int half, bool rows) {
   std::vector<float> line(static_cast<std::size_t>(n)), out(static_cast<std::size_t>(n));
   const float inv = 1.0f / static_cast<float>(2 * half + 1);
   for (int l = 0; l < lines; ++l) {
-    for (int i = 0; i < n; ++i) line[i] = rows ? v[static_cast<std::size_t>(l) * w + i] : v[static_cast<std::size_t>(i) * w + l];
+    for (int i = 0; i < n; ++i)
+      line[i] = rows ? v[static_cast<std::size_t>(l) * w + i] : v[static_cast<std::size_t>(i) * w + l];
     float sum = 0;
     for (int i = -half; i <= half; ++i) sum += (i >= 0 && i < n) ? line[i] : 0.0f;
     for (int i = 0; i < n; ++i) {
@@ -286,7 +287,8 @@ void Canvas::PaintFn(const Mask& mask, int ox, int oy, const std::function<Rgb(i
 }
 
 void Canvas::Paint(const Mask& mask, int ox, int oy, Rgb c, float opacity) {
-  PaintFn(mask, ox, oy, [c](int, int) { return c; }, opacity);
+  PaintFn(
+      mask, ox, oy, [c](int, int) { return c; }, opacity);
 }
 
 void Canvas::Draw(const Canvas& src, int ox, int oy, float opacity) {
@@ -311,7 +313,8 @@ void Canvas::Grain(float amount, std::uint32_t seed) {
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
       Px& p = At(x, y);
-      const float n = (Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) - 0.5f) * 2 * amount * p.a;
+      const float n =
+          (Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) - 0.5f) * 2 * amount * p.a;
       p.r = std::max(0.0f, p.r + n);
       p.g = std::max(0.0f, p.g + n);
       p.b = std::max(0.0f, p.b + n);
@@ -435,8 +438,9 @@ Canvas FromBitmap(const platform::TBitmap32& b) {
   for (int y = 0; y < b.Height(); ++y)
     for (int x = 0; x < b.Width(); ++x) {
       const std::uint32_t p = b.Pixel(x, y);
-      c.At(x, y) = Px{static_cast<float>(platform::RedOf(p)) / 255.0f, static_cast<float>(platform::GreenOf(p)) / 255.0f,
-                      static_cast<float>(platform::BlueOf(p)) / 255.0f, 1};
+      c.At(x, y) =
+          Px{static_cast<float>(platform::RedOf(p)) / 255.0f, static_cast<float>(platform::GreenOf(p)) / 255.0f,
+             static_cast<float>(platform::BlueOf(p)) / 255.0f, 1};
     }
   return c;
 }
@@ -455,7 +459,8 @@ void AddMaskedBmp(DataWriter& writer, const std::string& name, const Canvas& c) 
   writer.AddFile(MaskName(name), platform::WriteBmp(AlphaBitmap(c)));
 }
 
-platform::TBitmap32 AddJpeg(DataWriter& writer, const std::string& name, const Canvas& c, int quality, bool fullChroma) {
+platform::TBitmap32 AddJpeg(DataWriter& writer, const std::string& name, const Canvas& c, int quality,
+                            bool fullChroma) {
   std::vector<std::uint8_t> bytes = platform::EncodeJpeg(ToBitmap(c), quality, fullChroma);
   platform::TBitmap32 decoded = platform::DecodeJpeg(bytes);
   writer.AddFile(name, bytes);

@@ -125,10 +125,10 @@ float Fbm(float x, float y, int octaves, std::uint32_t seed);
 float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t seed);
 
 // Conversions into the game's pictures.
-platform::TBitmap32 ToBitmap(const Canvas& c);        // colours, composited over black
+platform::TBitmap32 ToBitmap(const Canvas& c);          // colours, composited over black
 platform::TBitmap32 ToStraightBitmap(const Canvas& c);  // un-premultiplied colours
-platform::TBitmap32 AlphaBitmap(const Canvas& c);     // grey mask: white opaque, black clear
-Canvas FromBitmap(const platform::TBitmap32& b);      // opaque
+platform::TBitmap32 AlphaBitmap(const Canvas& c);       // grey mask: white opaque, black clear
+Canvas FromBitmap(const platform::TBitmap32& b);        // opaque
 
 // The mask's file name: "a" before the last four characters.
 std::string MaskName(const std::string& pictureName);
