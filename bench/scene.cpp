@@ -4,8 +4,7 @@
 #include "graphics/scene.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
+#include <time.h>
 
 #include "game/board.h"
 #include "game/state.h"
@@ -88,29 +87,36 @@ void SetUpGame() {
   }
 }
 
+// This thread's processor time: a shared, busy machine inflates wall time, not this.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double SceneCopySeconds() {
   TBitmap32 from(800, 600, 0xFF102030u), to(800, 600);
   constexpr int kCopies = 200;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   for (int i = 0; i < kCopies; ++i) {
     from.DrawTo(to, 0, 0);
     benchmark::DoNotOptimize(to.Bits());
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kCopies;
+  return (ThreadSeconds() - start) / kCopies;
 }
 
-// Runs `body` per iteration and reports its time in microseconds and as a
-// multiple of one scene copy.
+// Runs `body` per iteration and reports its processor time in microseconds
+// and as a multiple of one scene copy.
 template <typename Body>
 void Measure(benchmark::State& state, Body body) {
   const double copy = SceneCopySeconds();
   double total = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     body();
     benchmark::DoNotOptimize(graphics::Scene.Bitmap.Bits());
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    total += ThreadSeconds() - start;
     graphics::TakeSceneChanges();
   }
   const double each = total / static_cast<double>(state.iterations());
