@@ -76,6 +76,8 @@ int PdfPageCount(const fs::path& pdf) {
   return -1;
 }
 
+std::string PdfFonts(const fs::path& pdf) { return Output("pdffonts " + Quoted(pdf) + " 2>/dev/null"); }
+
 std::string PdfText(const fs::path& pdf) { return Output("pdftotext -layout " + Quoted(pdf) + " - 2>/dev/null"); }
 
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {

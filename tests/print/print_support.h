@@ -27,6 +27,9 @@ std::string PdfText(const std::filesystem::path& pdf);
 // of a picture drawn at its own size, so renderings are read at a multiple.
 int DifferingPixels(const platform::TBitmap32& got, int factor, const platform::TBitmap32& want, int tolerance);
 
+// The font list pdffonts reports.
+std::string PdfFonts(const std::filesystem::path& pdf);
+
 // The whole file as text; empty when it cannot be read.
 std::string ReadTextFile(const std::filesystem::path& path);
 
