@@ -306,6 +306,13 @@ int TPrintDocument::LineHeight(const TPrintFont& font) const {
   return static_cast<int>(std::ceil(fe.height));
 }
 
+int TPrintDocument::Ascent(const TPrintFont& font) const {
+  SelectFont(impl_->Measure, font);
+  cairo_font_extents_t fe;
+  cairo_font_extents(impl_->Measure, &fe);
+  return static_cast<int>(std::lround(fe.ascent));
+}
+
 std::vector<std::uint8_t> TPrintDocument::RenderPdf(int copies) const {
   std::vector<std::uint8_t> bytes;
   const TPaper& paper = impl_->Paper;

@@ -91,6 +91,7 @@ class TPrintDocument {
   // Text measures in device pixels, for laying text out.
   int TextWidth(const std::string& text, const TPrintFont& font) const;
   int LineHeight(const TPrintFont& font) const;
+  int Ascent(const TPrintFont& font) const;  // top of a line to its baseline
 
   // Draws the document and sends it: the queue gets one job with its copies,
   // the PDF file is replaced whole or left as it was. EPrintError on failure.

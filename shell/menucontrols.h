@@ -8,6 +8,7 @@
 
 #include "platform/skin_lists.h"
 #include "platform/skin_panel.h"
+#include "platform/skin_printdialog.h"
 
 namespace shell {
 
@@ -35,6 +36,7 @@ struct TMenuControls {
   platform::TSkinRichEdit RichEdit1{"RichEdit1"};
   platform::TSkinScrollBar ScrollBar1{"ScrollBar1"};
   platform::TSkinMessageBox MessageBox;
+  platform::TSkinPrintDialog PrintDialog1;
 
   std::array<platform::TSkinButton*, 8> Buttons;
   std::array<platform::TSkinLabel*, 6> Labels;

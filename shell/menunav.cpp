@@ -161,6 +161,7 @@ void ApplySkinFonts() {
   f.MenuPanel.DefaultFont = font;
   f.MenuPanel.HintWindow().Font = font;
   f.MessageBox.Font = font;
+  f.PrintDialog1.Font = font;
   for (auto* b : f.Buttons) b->DefaultFont = font;
   for (auto* l : f.Labels) l->SetFont(font);
   for (auto* l : f.ListBoxes) l->DefaultFont = font;
@@ -172,6 +173,7 @@ const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, st
   if (frame.Width() != scene.Width() || frame.Height() != scene.Height()) frame.SetSize(scene.Width(), scene.Height());
   std::copy(scene.Bits(), scene.Bits() + static_cast<std::size_t>(scene.Width()) * scene.Height(), frame.Bits());
   f.MenuPanel.Paint(frame, nowMs);
+  f.PrintDialog1.Paint(frame);
   f.MessageBox.Paint(frame);
   return frame;
 }
@@ -179,6 +181,7 @@ const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, st
 bool MenuMouseEvent(const platform::TControlEvent& event) {
   auto& f = MenuForm();
   if (f.MessageBox.HandleEvent(event)) return true;
+  if (f.PrintDialog1.HandleEvent(event)) return true;
   return f.MenuPanel.HandleEvent(event);
 }
 

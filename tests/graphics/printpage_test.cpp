@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/convert.h"
@@ -226,4 +227,17 @@ TEST(PrintSize, FillsOneDirectionThenScales) {
   EXPECT_EQ(graphics::MulDiv(-1, 1, 2), -1);
   EXPECT_EQ(graphics::MulDiv(877, 2000, 620), 2829);
   EXPECT_EQ(graphics::MulDiv(5, 1, 0), -1);
+}
+
+TEST_F(PrintPage, ShippedStripsComposeThePage) {
+  std::filesystem::current_path(KELVANE_DATAS_DIR);
+  SetUpBoard(8, 60, 20);  // the cell size of the shipped sets
+  TBitmap32 page = Render(true, true, true);
+  ASSERT_EQ(page.Width(), 620);
+  // Ink in the board, in the text lines and in the solution block.
+  int w = 60 * 10 + 4, left = (620 - w) / 2, top = (877 - (20 * 9 + w + 26)) / 2;
+  EXPECT_TRUE(HasInk(page, std::max(left + 2, 0), top + 2, left + 2 + 540, top + 2 + 540));
+  EXPECT_TRUE(HasInk(page, std::max(left + 3, 0), top + w - 60 + 2, left + 200, top + w - 60 + 60));
+  int x0 = w - 180 - 1, y0 = w - 20 + 25;
+  EXPECT_TRUE(HasInk(page, left + x0 + 2, top + y0 + 2, left + x0 + 178, top + y0 + 178));
 }

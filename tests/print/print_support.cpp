@@ -76,7 +76,15 @@ int PdfPageCount(const fs::path& pdf) {
   return -1;
 }
 
+std::string PdfFonts(const fs::path& pdf) { return Output("pdffonts " + Quoted(pdf) + " 2>/dev/null"); }
+
 std::string PdfText(const fs::path& pdf) { return Output("pdftotext -layout " + Quoted(pdf) + " - 2>/dev/null"); }
+
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
+  return std::abs(platform::RedOf(a) - platform::RedOf(b)) <= tolerance &&
+         std::abs(platform::GreenOf(a) - platform::GreenOf(b)) <= tolerance &&
+         std::abs(platform::BlueOf(a) - platform::BlueOf(b)) <= tolerance;
+}
 
 int DifferingPixels(const platform::TBitmap32& got, int factor, const platform::TBitmap32& want, int tolerance) {
   int bad = 0;
@@ -87,12 +95,7 @@ int DifferingPixels(const platform::TBitmap32& got, int factor, const platform::
         ++bad;
         continue;
       }
-      std::uint32_t a = got.Pixel(gx, gy), b = want.Pixel(x, y);
-      if (std::abs(platform::RedOf(a) - platform::RedOf(b)) > tolerance ||
-          std::abs(platform::GreenOf(a) - platform::GreenOf(b)) > tolerance ||
-          std::abs(platform::BlueOf(a) - platform::BlueOf(b)) > tolerance) {
-        ++bad;
-      }
+      if (!Near(got.Pixel(gx, gy), want.Pixel(x, y), tolerance)) ++bad;
     }
   }
   return bad;

@@ -27,8 +27,14 @@ std::string PdfText(const std::filesystem::path& pdf);
 // of a picture drawn at its own size, so renderings are read at a multiple.
 int DifferingPixels(const platform::TBitmap32& got, int factor, const platform::TBitmap32& want, int tolerance);
 
+// The font list pdffonts reports.
+std::string PdfFonts(const std::filesystem::path& pdf);
+
 // The whole file as text; empty when it cannot be read.
 std::string ReadTextFile(const std::filesystem::path& path);
+
+// True when no channel of the two colours differs by more than `tolerance`.
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance);
 
 // True when every pixel of the rectangle is white within `tolerance`.
 bool AllWhite(const platform::TBitmap32& b, const platform::TRect& rect, int tolerance);

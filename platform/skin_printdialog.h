@@ -1,0 +1,71 @@
+#pragma once
+// The print dialog in the skin's look: the destinations (every print queue and
+// the PDF file), the number of copies, and OK and Cancel. Modal while shown,
+// like the message box; OK makes the choice the current printer's settings.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap32.h"
+#include "platform/printer.h"
+#include "platform/skin_input.h"
+#include "platform/skin_style.h"
+
+namespace platform {
+
+class TSkinPrintDialog {
+ public:
+  static constexpr int MaxCopies = 99;
+  static constexpr int VisibleRows = 6;
+
+  // Shows the dialog with the destinations the print service offers now, the
+  // current printer's choice selected (else the default queue, else the first).
+  void Execute();
+  // The same with a given list (tests, and callers that listed already).
+  void Execute(std::vector<TPrintDestination> destinations);
+  bool Visible() const { return visible_; }
+
+  const std::vector<TPrintDestination>& Destinations() const { return destinations_; }
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  int Copies() const { return copies_; }
+  void SetCopies(int copies);  // kept within 1..MaxCopies
+  // Where the PDF file destination writes.
+  std::string FileName;
+
+  // OK: the choice becomes Printer()'s, the dialog closes, OnConfirm runs.
+  void Confirm();
+  // Cancel, Esc or the close: nothing changes, OnCancel runs.
+  void Cancel();
+
+  bool HandleEvent(const TControlEvent& event);
+  void Paint(TBitmap32& scene) const;
+
+  std::function<void()> OnConfirm, OnCancel;
+  TSkinFont Font;
+
+  // Where things are on an 800x600 scene, for the input and for tests.
+  TRect BoxRect() const;
+  TRect RowRect(int visibleRow) const;
+  TRect MinusRect() const;
+  TRect PlusRect() const;
+  TRect OkRect() const;
+  TRect CancelRect() const;
+
+ private:
+  void Close();
+  int RowAt(int x, int y) const;
+
+  std::vector<TPrintDestination> destinations_;
+  int itemIndex_ = -1;
+  int topRow_ = 0;
+  int copies_ = 1;
+  bool visible_ = false;
+  int pressed_ = 0;  // 1 OK, 2 Cancel, 3 minus, 4 plus
+};
+
+// The PDF file a print goes to unless told otherwise: Kelvane.pdf in the
+// player's home folder, or in the current folder when there is none.
+std::string DefaultPdfFileName();
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "shell/printdialog.h"
+
+#include <exception>
+
+#include "graphics/printpage.h"
+#include "platform/environment.h"
+#include "shell/menucontrols.h"
+#include "shell/printmanual.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* MainCaption = "Kelvane";
+
+void ShowPrintError(const std::exception& e) { MenuForm().MessageBox.Show(MainCaption, e.what()); }
+
+void MakeDataFolderCurrent() {
+  try {
+    platform::SetCurrentFolder(platform::ProgramFolder() / "DATAS");
+  } catch (const std::exception& e) {
+    ShowPrintError(e);
+  }
+}
+
+}  // namespace
+
+void PrintBoardWithDialog(bool withSolution, bool withCandidates, bool markEntries, std::uint8_t scale) {
+  auto& dialog = MenuForm().PrintDialog1;
+  dialog.OnCancel = nullptr;
+  dialog.OnConfirm = [=] {
+    platform::TBitmap32 page;
+    try {
+      graphics::PrintBoard(withSolution, withCandidates, markEntries, scale, page);
+    } catch (const std::exception& e) {
+      ShowPrintError(e);
+    }
+    // The page shows once composed, printed or not.
+    if (!page.Empty()) MenuForm().Image1.SetPicture(std::move(page));
+  };
+  dialog.Execute();
+}
+
+void PrintManualWithDialog() {
+  auto& dialog = MenuForm().PrintDialog1;
+  dialog.OnCancel = MakeDataFolderCurrent;
+  dialog.OnConfirm = [] {
+    try {
+      PrintRichEdit(MenuForm().RichEdit1, MainCaption);
+    } catch (const std::exception& e) {
+      ShowPrintError(e);
+    }
+    MakeDataFolderCurrent();
+  };
+  dialog.Execute();
+}
+
+}  // namespace shell

@@ -1,0 +1,173 @@
+// The print dialog and the two print actions behind it: choosing a
+// destination and copies with the mouse, printing on OK, nothing on Cancel,
+// and a failed print shown in the message box with the game unharmed.
+#include "shell/printdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "graphics/printpage.h"
+#include "platform/environment.h"
+#include "platform/printer.h"
+#include "shell/menucontrols.h"
+#include "tests/graphics/print_fixture.h"
+#include "tests/print/cups_server.h"
+#include "tests/print/print_support.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+using platform::TPrintDestination;
+using platform::TSkinPrintDialog;
+
+namespace {
+
+void Click(TSkinPrintDialog& d, const platform::TRect& r) {
+  int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+  d.HandleEvent(platform::MouseDownAt(x, y));
+  d.HandleEvent(platform::MouseUpAt(x, y));
+}
+
+std::vector<TPrintDestination> Queues() {
+  std::vector<TPrintDestination> list(3);
+  list[0].Name = "office";
+  list[1].Name = "laser";
+  list[1].IsDefault = true;
+  list[2].Name = platform::PdfFileCaption;
+  list[2].PdfFile = true;
+  return list;
+}
+
+class PrintDialog : public ::testing::Test {
+ public:
+  void SetUp() override {
+    // No print service: the PDF file is the one destination offered.
+    setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(print_support::FreeLoopbackPort())).c_str(), 1);
+    platform::ResetPrinterState();
+    shell::ResetMenuControls();
+    strips = print_fixture::Strips::For(50, 16, 3, 20);
+    strips.Install();
+    print_fixture::SetUpBoard(8, 50, 16);
+    print_fixture::SetUpTexts();
+    Dialog().FileName = (scratch.Path() / "out.pdf").string();
+  }
+  void TearDown() override {
+    unsetenv("CUPS_SERVER");
+    platform::ResetPrinterState();
+    shell::ResetMenuControls();
+    graphics::ResetPrintPageState();
+    game::ResetBoardState();
+    datafiles::ResetGlobals();
+  }
+  static TSkinPrintDialog& Dialog() { return shell::MenuForm().PrintDialog1; }
+
+  testing_support::ScratchDir scratch;
+  print_fixture::Strips strips;
+};
+
+}  // namespace
+
+TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheMouse) {
+  TSkinPrintDialog d;
+  int confirmed = 0, cancelled = 0;
+  d.OnConfirm = [&] { ++confirmed; };
+  d.OnCancel = [&] { ++cancelled; };
+  d.FileName = "/tmp/x.pdf";
+  d.Execute(Queues());
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(d.ItemIndex(), 1);  // the default queue
+  Click(d, d.RowRect(0));
+  EXPECT_EQ(d.ItemIndex(), 0);
+  Click(d, d.RowRect(5));  // below the last destination: no change
+  EXPECT_EQ(d.ItemIndex(), 0);
+  Click(d, d.MinusRect());
+  EXPECT_EQ(d.Copies(), 1);
+  for (int i = 0; i < 120; ++i) Click(d, d.PlusRect());
+  EXPECT_EQ(d.Copies(), TSkinPrintDialog::MaxCopies);
+  // Cancel changes nothing.
+  Click(d, d.CancelRect());
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(platform::Printer().Destination.Name, "");
+  // OK makes the choice the printer's; the next run starts from it.
+  d.Execute(Queues());
+  EXPECT_EQ(d.ItemIndex(), 1);
+  Click(d, d.RowRect(2));
+  Click(d, d.PlusRect());
+  Click(d, d.OkRect());
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(platform::Printer().Destination.PdfFile);
+  EXPECT_EQ(platform::Printer().Copies, 2);
+  EXPECT_EQ(platform::Printer().FileName, "/tmp/x.pdf");
+  d.Execute(Queues());
+  EXPECT_EQ(d.ItemIndex(), 2);
+  EXPECT_EQ(d.Copies(), 2);
+  // While shown it takes every event, and none once closed.
+  EXPECT_TRUE(d.HandleEvent(platform::MouseMoveAt(1, 1)));
+  d.Cancel();
+  EXPECT_FALSE(d.HandleEvent(platform::MouseMoveAt(1, 1)));
+}
+
+TEST_F(PrintDialog, TheBoardPrintsOnOkAndShowsThePage) {
+  shell::PrintBoardWithDialog(true, true, true, 100);
+  ASSERT_TRUE(Dialog().Visible());
+  ASSERT_EQ(Dialog().Destinations().size(), 1u);
+  Click(Dialog(), Dialog().OkRect());
+  EXPECT_FALSE(shell::MenuForm().MessageBox.Visible()) << shell::MenuForm().MessageBox.Text();
+  EXPECT_EQ(print_support::PdfPageCount(scratch.Path() / "out.pdf"), 1);
+  EXPECT_EQ(shell::MenuForm().Image1.Picture().Width(), 620);
+}
+
+TEST_F(PrintDialog, CancelPrintsNothing) {
+  shell::PrintBoardWithDialog(false, false, false, 100);
+  Click(Dialog(), Dialog().CancelRect());
+  EXPECT_FALSE(fs::exists(scratch.Path() / "out.pdf"));
+  EXPECT_TRUE(shell::MenuForm().Image1.Picture().Empty());
+  // The manual's action makes the data folder current either way.
+  shell::PrintManualWithDialog();
+  Click(Dialog(), Dialog().CancelRect());
+  EXPECT_EQ(fs::current_path(), platform::ProgramFolder() / "DATAS");
+}
+
+TEST_F(PrintDialog, AFailedPrintIsShownAndHarmsNothing) {
+  struct {
+    const char* what;
+    std::function<void(PrintDialog&)> spoil;
+    const char* says;
+  } cases[] = {
+      // The service listed a queue that is gone by the time the job is sent.
+      {"a queue that is gone",
+       [](PrintDialog&) {
+         Dialog().Execute({TPrintDestination{"gone", "", false, true}});
+       },
+       "gone"},
+      {"a file that cannot be made",
+       [](PrintDialog& t) { Dialog().FileName = (t.scratch.Path() / "no" / "out.pdf").string(); }, "out.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::ResetMenuControls();
+    Dialog().FileName = (scratch.Path() / "out.pdf").string();
+    platform::ResetPrinterState();
+    shell::PrintBoardWithDialog(false, false, false, 100);
+    c.spoil(*this);
+    Click(Dialog(), Dialog().OkRect());
+    ASSERT_TRUE(shell::MenuForm().MessageBox.Visible());
+    EXPECT_NE(shell::MenuForm().MessageBox.Text().find(c.says), std::string::npos)
+        << shell::MenuForm().MessageBox.Text();
+    EXPECT_EQ(fs::current_path(), scratch.Path());
+    EXPECT_EQ(shell::MenuForm().Image1.Picture().Width(), 620);  // the page still shows
+    EXPECT_EQ(game::Board.Cells[0][0].Given, 1);
+  }
+}
+
+TEST_F(PrintDialog, TheManualPrintsTheRichEditUnderTheCaption) {
+  shell::MenuForm().RichEdit1.AddParagraph("How to play Kelvane");
+  shell::PrintManualWithDialog();
+  Click(Dialog(), Dialog().OkRect());
+  EXPECT_FALSE(shell::MenuForm().MessageBox.Visible()) << shell::MenuForm().MessageBox.Text();
+  fs::path pdf = scratch.Path() / "out.pdf";
+  EXPECT_NE(print_support::PdfText(pdf).find("How to play Kelvane"), std::string::npos);
+  EXPECT_EQ(fs::current_path(), platform::ProgramFolder() / "DATAS");
+}
