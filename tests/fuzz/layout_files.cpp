@@ -9,7 +9,7 @@
 #include "graphics/scene.h"
 #include "graphics/skins.h"
 #include "tests/fuzz/support/fuzz_support.h"
-#include "tests/fuzz/support/skin_set.h"
+#include "tests/support/sample_data.h"
 
 namespace {
 
@@ -35,13 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static bool written = false;
   fuzzing::EnterScratchFolder();
   if (!written) {
-    fuzzing::WriteSkinSet();
+    testing_support::WriteSkinSet();
     written = true;
   }
   if (size == 0) return 0;
   const int maxIndex = (data[0] & 4) ? 3 : 8;
-  const std::string names[3] = {fuzzing::CrdName, fuzzing::CrbName(maxIndex), fuzzing::SolvedCrdName};
-  const std::string samples[3] = {fuzzing::SampleCrd(), fuzzing::SampleCrb(), fuzzing::SampleSolvedCrd()};
+  const std::string names[3] = {testing_support::CrdName, testing_support::CrbName(maxIndex),
+                                testing_support::SolvedCrdName};
+  const std::string samples[3] = {testing_support::SampleCrd(), testing_support::SampleCrb(),
+                                  testing_support::SampleSolvedCrd()};
   const int which = data[0] % 3;
   for (int i = 0; i < 3; ++i) {
     fuzzing::WriteCoded(names[i], i == which ? std::string(fuzzing::AsText(data + 1, size - 1)) : samples[i]);

@@ -20,7 +20,7 @@
 #include "platform/bmp.h"
 #include "platform/jpeg.h"
 #include "tests/fuzz/support/fuzz_support.h"
-#include "tests/fuzz/support/skin_set.h"
+#include "tests/support/sample_data.h"
 
 namespace fs = std::filesystem;
 
@@ -95,16 +95,9 @@ void SeedFromDatas(const fs::path& datas) {
   }
 }
 
-// A valid puzzle: a solution by the shifted-row pattern, every third cell a clue.
 std::string SamplePuzzle(int maxIndex) {
-  const int side = maxIndex + 1, box = maxIndex == 3 ? 2 : 3;
-  std::string text = std::to_string(maxIndex) + "\r\n";
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      const int v = (y * box + y / box + x) % side + 1;
-      text += std::to_string((x + y) % 3 == 0 ? -v : v) + "\r\n";
-    }
-  }
+  std::string text;
+  for (const auto& line : testing_support::SamplePuzzleLines(maxIndex)) text += line + "\r\n";
   return text;
 }
 
@@ -144,10 +137,10 @@ void SeedGameWritten() {
   game::SaveHiScores();
   Seed("hiscores", "HISCORE.TXT", Decoded("HISCORE.TXT"));
 
-  Seed("layout_files", "sample.crd", Text(fuzzing::SampleCrd()), 0);
-  Seed("layout_files", "sample.crb", Text(fuzzing::SampleCrb()), 1);
-  Seed("layout_files", "sample3.crb", Text(fuzzing::SampleCrb()), 5);
-  Seed("layout_files", "sampleGS.CRD", Text(fuzzing::SampleSolvedCrd()), 2);
+  Seed("layout_files", "sample.crd", Text(testing_support::SampleCrd()), 0);
+  Seed("layout_files", "sample.crb", Text(testing_support::SampleCrb()), 1);
+  Seed("layout_files", "sample3.crb", Text(testing_support::SampleCrb()), 5);
+  Seed("layout_files", "sampleGS.CRD", Text(testing_support::SampleSolvedCrd()), 2);
   Seed("file_list", "sample", Text("2\r\nFIRSTINT.CFG\r\nGAME.CFG\r\n"));
 
   platform::TBitmap32 picture(13, 7);

@@ -1,15 +1,27 @@
-#include "tests/fuzz/support/skin_set.h"
+#include "tests/support/sample_data.h"
 
+#include "datafiles/encrypt.h"
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"
 #include "platform/jpeg.h"
-#include "tests/fuzz/support/fuzz_support.h"
+#include "tests/support/test_support.h"
 
-namespace fuzzing {
+namespace testing_support {
 
 namespace {
 
 using platform::TBitmap32;
+
+// Coded with the game's file key, as the data builder stores every file.
+void WriteCoded(const std::string& logicalName, std::vector<std::uint8_t> bytes) {
+  const std::int32_t key = datafiles::FileNameKey(logicalName, datafiles::FileKey);
+  if (key != 0) datafiles::CodeBuffer(bytes.data(), bytes.size(), datafiles::CodeEncode, key);
+  WriteRaw(logicalName, bytes);
+}
+
+void WriteCoded(const std::string& logicalName, const std::string& text) {
+  WriteCoded(logicalName, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
 
 std::string Lines(std::initializer_list<int> values) {
   std::string text;
@@ -44,6 +56,18 @@ std::string SampleCrb() { return "board\r\n" + Lines({30, 40}) + "picker\r\n" + 
 
 std::string SampleSolvedCrd() { return "part\r\n" + Lines({10, 5, 20, 15}); }
 
+std::vector<std::string> SamplePuzzleLines(int maxIndex) {
+  const int side = maxIndex + 1, box = maxIndex == 3 ? 2 : 3;
+  std::vector<std::string> lines{std::to_string(maxIndex)};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int v = (y * box + y / box + x) % side + 1;
+      lines.push_back(std::to_string((x + y) % 3 == 0 ? -v : v));
+    }
+  }
+  return lines;
+}
+
 void WriteSkinSet() {
   const std::string backs = "Graphics\\Backs\\Green";
   Picture(backs + ".K5G", 64, 48, platform::Color32(20, 120, 20));
@@ -60,4 +84,4 @@ void WriteSkinSet() {
   WriteCoded(SolvedCrdName, SampleSolvedCrd());
 }
 
-}  // namespace fuzzing
+}  // namespace testing_support
