@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+// libjpeg's header needs <cstdio> first.
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include "platform/bmp.h"
@@ -26,7 +28,13 @@ void OnError(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}  // warnings stay quiet
+// Warnings stay quiet, but for the end of the data before the end of the
+// picture: libjpeg would fill the rest with grey, and a few damaged bytes that
+// claim a huge picture would cost seconds and hundreds of megabytes for it.
+// A truncated file is damage, and is refused like any other.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+}
 
 }  // namespace
 

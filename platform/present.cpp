@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/environment.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -50,6 +51,18 @@ void Pace(SDL_Window* window) {
   lastPresent = now;
 }
 
+// For the end-to-end tests, which start the real program headless: with
+// KELVANE_QUIT_AFTER_FIRST_FRAME set, the first frame shown is followed by the
+// desktop's close request, so the program ends through its ordinary shutdown.
+void QuitAfterFirstFrameWhenAsked() {
+  static bool asked = !EnvironmentVariable("KELVANE_QUIT_AFTER_FIRST_FRAME").empty();
+  if (!asked) return;
+  asked = false;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
 }  // namespace
 
 bool PresentBitmap(const TBitmap32& scene) {
@@ -63,6 +76,7 @@ bool PresentBitmap(const TBitmap32& scene) {
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
   Pace(window);
+  QuitAfterFirstFrameWhenAsked();
   return true;
 }
 

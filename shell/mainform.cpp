@@ -56,6 +56,17 @@ void ResumeOrStartGame() {
   game::NewGame("Default");
 }
 
+// A settings or high-score file that does not load is reported and the start
+// goes on with what was in force before, as for the saved game; its save at
+// shutdown keeps the damaged file aside as <name>.bad.
+void LoadReportingErrors(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const std::exception& e) {
+    platform::ShowErrorBox(e.what());
+  }
+}
+
 void ShowSolvedAtOnce() {
   if (!game::PuzzleSolved) return;
   game::SolvedAnim = true;
@@ -80,7 +91,7 @@ std::vector<std::function<void()>> CreationSteps() {
         FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
         if (!FullScreenPossible) FullScreen = false;
       },
-      [] { LoadGameConfig(game::Board.PickerInput); },
+      [] { LoadReportingErrors([] { LoadGameConfig(game::Board.PickerInput); }); },
       [] { SetCursors(CursorMode); },
       [] { game::PlayTimeMs = 0; },
       [] {
@@ -109,7 +120,7 @@ std::vector<std::function<void()>> CreationSteps() {
         game::GameState = game::GamePlaying;
         PlayerName.clear();
       },
-      [] { game::LoadHiScores(); },
+      [] { LoadReportingErrors(game::LoadHiScores); },
       [] { ResumeOrStartGame(); },
       [] { EditedName = PlayerName; },
       [] { Call(Calls.RedrawScene); },

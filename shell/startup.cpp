@@ -30,10 +30,17 @@ void SetDefaults() {
 
 void ReadStartupSettings() {
   if (platform::FileExists("FIRSTINT.CFG")) {
-    datafiles::LoadFirstIntCfg();
-  } else {
-    datafiles::Language = platform::RangeChecked<std::uint8_t>(platform::StrToInt(datafiles::GetSystemLanguage()));
+    // A damaged file must not keep the game from starting ever again: it is
+    // reported, the start goes on as without it, and the shutdown keeps it
+    // aside as FIRSTINT.CFG.bad when it writes the new one.
+    try {
+      datafiles::LoadFirstIntCfg();
+      return;
+    } catch (const std::exception& e) {
+      platform::ShowErrorBox(e.what());
+    }
   }
+  datafiles::Language = platform::RangeChecked<std::uint8_t>(platform::StrToInt(datafiles::GetSystemLanguage()));
 }
 
 }  // namespace

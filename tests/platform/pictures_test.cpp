@@ -17,7 +17,8 @@ namespace {
 TBitmap32 Gradient(int w, int h) {
   TBitmap32 b(w, h);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) b.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 77));
+    for (int x = 0; x < w; ++x)
+      b.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 77));
   }
   return b;
 }
@@ -28,7 +29,7 @@ TEST(Bitmap32, IntensityToAlphaUsesTheWeightedBrightness) {
   struct {
     std::uint32_t mask;
     std::uint8_t alpha;
-  } cases[] = {{Color32(255, 255, 255), 255}, {Color32(0, 0, 0), 0},   {Color32(255, 0, 0), 60},
+  } cases[] = {{Color32(255, 255, 255), 255}, {Color32(0, 0, 0), 0},    {Color32(255, 0, 0), 60},
                {Color32(0, 255, 0), 173},     {Color32(0, 0, 255), 20}, {Color32(128, 128, 128), 128}};
   for (const auto& c : cases) {
     TBitmap32 dest(1, 1, Color32(1, 2, 3));
@@ -64,7 +65,7 @@ TEST(Bitmap32, DrawToClipsBothSidesAndKeepsTheMapping) {
   EXPECT_EQ(dst.Pixel(3, 2), src.Pixel(9, 9));
   EXPECT_EQ(dst.Pixel(4, 2), Color32(9, 9, 9));  // past the source's right edge
   EXPECT_EQ(dst.Pixel(0, 3), Color32(9, 9, 9));  // past its bottom
-  src.DrawTo(dst, 100, 100);                      // wholly outside: nothing, no fault
+  src.DrawTo(dst, 100, 100);                     // wholly outside: nothing, no fault
   TBitmap32 empty;
   empty.DrawTo(dst, 0, 0);
 }
@@ -126,11 +127,23 @@ TEST(Jpeg, EncodesAndDecodesAndRejectsGarbage) {
   for (const auto& bad : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(100, 0x5A), bmp}) {
     EXPECT_THROW(DecodeJpeg(bad), EDecodeError);
   }
-  // A truncated stream decodes what it has (libjpeg warns) or raises; never ends the process.
-  try {
-    DecodeJpeg(truncated);
-  } catch (const EDecodeError&) {
+  // A truncated stream is damage: refused, not filled up with grey.
+  EXPECT_THROW(DecodeJpeg(truncated), EDecodeError);
+}
+
+TEST(Jpeg, ATinyFileClaimingAHugePictureIsRefusedAtOnce) {
+  // 9477 x 11112 pixels claimed by 64 bytes of scan data: decoding it out with
+  // grey took seconds and hundreds of megabytes.
+  TBitmap32 picture(16, 16, Color32(1, 2, 3));
+  auto bytes = EncodeJpeg(picture, 75);
+  for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {  // the frame header: height, then width
+      bytes[i + 5] = 0x25, bytes[i + 6] = 0x05, bytes[i + 7] = 0x2B, bytes[i + 8] = 0x68;
+      break;
+    }
   }
+  bytes.resize(bytes.size() - 2);  // no end marker
+  EXPECT_THROW(DecodeJpeg(bytes), EDecodeError);
 }
 
 TEST(Font, TheSkinFontIsInstalledAndDraws) {
@@ -138,7 +151,10 @@ TEST(Font, TheSkinFontIsInstalledAndDraws) {
   ASSERT_FALSE(file.empty());
   TFont font(file, 8);
   TBitmap32 canvas(80, 20, Color32(0, 0, 0));
-  font.TextOut(canvas, 2, 2, "Gr\xF6\xDF" "e", Color32(255, 255, 255));
+  font.TextOut(canvas, 2, 2,
+               "Gr\xF6\xDF"
+               "e",
+               Color32(255, 255, 255));
   int lit = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 80; ++x) lit += RedOf(canvas.Pixel(x, y)) > 128;

@@ -124,10 +124,10 @@ TEST_F(MainForm, AFailedCreationStepSavesNothingThatWasNotLoaded) {
   Reset();
   const std::string hiscores = Bytes("HISCORE.TXT");
   const std::string temp = Bytes("SAVED\\Temp.G8");
-  testing_support::WriteCodedLines("GAME.CFG", {"Autumn"});  // far too short
+  fs::remove("Langs/GAME.txt");  // the game texts, which must be there
   FormCreate();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(CreationStepsDone(), 8);
+  EXPECT_EQ(CreationStepsDone(), 18);
   QuitGame();
   QuitGame();
   EXPECT_TRUE(Terminated());

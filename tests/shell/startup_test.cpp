@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "datafiles/badfiles.h"
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "platform/files.h"
@@ -104,6 +105,21 @@ TEST_F(StartupTest, LanguageComesFromFirstIntOrElseFromTheLocale) {
   EXPECT_EQ(datafiles::LangTexts[0], "Data files are missing.");
 }
 
+TEST_F(StartupTest, ADamagedFirstIntIsShownAndTheStartGoesOnAsWithoutIt) {
+  setenv("LANG", "de_DE.UTF-8", 1);
+  InDatas([] { WriteCodedLines("FIRSTINT.CFG", {"0"}); });
+  int exitCode = -1;
+  ASSERT_TRUE(Run(exitCode));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0],
+            "Listenindex \xC3\xBC"
+            "berschreitet das Maximum (1)");
+  EXPECT_EQ(datafiles::Language, 1);  // from the locale, as without the file
+  EXPECT_TRUE(datafiles::FullScreen);
+  EXPECT_TRUE(datafiles::IsBadFile("FIRSTINT.CFG"));  // kept aside by the next save
+  datafiles::ResetBadFilesState();
+}
+
 TEST_F(StartupTest, FailedCheckShowsTheTwoStartupLinesAndEndsWithCodeZero) {
   setenv("LANG", "de_DE.UTF-8", 1);
   InDatas([] { WriteCodedLines("FILELIST.TXT", {"3", "Langs\\SPLASH.txt", "Langs\\SPLASH1.txt", "Music\\Gone.ogg"}); });
@@ -124,13 +140,6 @@ TEST_F(StartupTest, ErrorsBeforeTheCheckAreShownAndEndTheProgram) {
   };
   const std::vector<Case> cases = {
       {"no data folder", [](const fs::path& datas) { fs::remove_all(datas); }, "E/A-Fehler 3"},
-      {"damaged FIRSTINT.CFG",
-       [](const fs::path& datas) {
-         fs::current_path(datas);
-         WriteCodedLines("FIRSTINT.CFG", {"1"});
-       },
-       "Listenindex \xC3\xBC"
-       "berschreitet das Maximum (1)"},
       {"no start-up texts", [](const fs::path& datas) { fs::remove_all(datas / "Langs"); },
        "Datei Langs\\SPLASH.txt kann nicht ge\xC3\xB6"
        "ffnet werden"},

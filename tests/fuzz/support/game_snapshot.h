@@ -1,0 +1,80 @@
+#pragma once
+// The game in play as the game-core readers may change it, to tell whether a
+// refused file left it alone.
+#include <cstring>
+#include <string>
+
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/hints.h"
+#include "game/puzzles.h"
+#include "game/state.h"
+
+namespace fuzzing {
+
+struct GameSnapshot {
+  game::TCell Cells[9][9];
+  std::uint8_t MaxIndex, Level, HintCounter;
+  bool HelpOn, SpareOption;
+  std::uint32_t PlayTimeMs;
+  std::uint16_t PuzzleNumber;
+  std::string PuzzleName, PlayerName;
+
+  static GameSnapshot Take() {
+    GameSnapshot s{};
+    std::memcpy(s.Cells, game::Board.Cells, sizeof s.Cells);
+    s.MaxIndex = game::MaxIndex;
+    s.Level = game::Level;
+    s.HintCounter = game::HintCounter;
+    s.HelpOn = game::HelpOn;
+    s.SpareOption = datafiles::SpareOption;
+    s.PlayTimeMs = game::PlayTimeMs;
+    s.PuzzleNumber = game::PuzzleNumber;
+    s.PuzzleName = game::PuzzleName;
+    s.PlayerName = datafiles::PlayerName;
+    return s;
+  }
+
+  bool operator==(const GameSnapshot& o) const {
+    // TCell is all bytes, so its arrays compare without padding.
+    return std::memcmp(Cells, o.Cells, sizeof Cells) == 0 && MaxIndex == o.MaxIndex && Level == o.Level &&
+           HintCounter == o.HintCounter && HelpOn == o.HelpOn && SpareOption == o.SpareOption &&
+           PlayTimeMs == o.PlayTimeMs && PuzzleNumber == o.PuzzleNumber && PuzzleName == o.PuzzleName &&
+           PlayerName == o.PlayerName;
+  }
+};
+
+// A fresh board of `maxIndex` with a recognisable game on it.
+inline void StartKnownGame(std::uint8_t maxIndex) {
+  game::ResetBoardState();
+  game::ResetGameState();
+  game::ResetPuzzlesState();
+  game::InitBoard();
+  game::MaxIndex = maxIndex;
+  game::Level = 2;
+  game::PuzzleName = "known";
+  game::PlayTimeMs = 12345;
+  game::CellAt(1, 1).Value = 1;
+  game::CellAt(1, 1).Solution = -1;
+  game::CellAt(1, 1).Given = 1;
+  datafiles::PlayerName = "Ann";
+}
+
+// Every cell of the board holds a digit of its size as solution and no value
+// beyond it; with `cluesShown`, every clue shows its solution.
+inline bool BoardIsSound(bool cluesShown) {
+  const int side = game::MaxIndex + 1;
+  if (game::MaxIndex != 3 && game::MaxIndex != 8) return false;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const game::TCell& c = game::Board.Cells[x][y];
+      const int s = c.Solution < 0 ? -c.Solution : c.Solution;
+      const int v = c.Value < 0 ? -c.Value : c.Value;
+      if (s < 1 || s > side || v > side) return false;
+      if (cluesShown && c.Given && v != s) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace fuzzing
