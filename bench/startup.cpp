@@ -3,6 +3,7 @@
 // SDL's dummy video driver over a copy of the built data folder. The start-up
 // is compared with reading and decoding every data file once (its baseline in
 // the same run); the idle load is itself a ratio: processor time over wall time.
+#include "shell/menunav.h"
 #include "shell/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -134,6 +135,9 @@ BENCHMARK(BM_ReadAllDataFilesBaseline)->Unit(benchmark::kMillisecond)->Iteration
 void BM_IdleGameTenSeconds(benchmark::State& state) {
   for (auto _ : state) {
     StartToFirstFrame();
+    // A first start opens the name page; the player has typed a name and plays.
+    if (shell::MenuVisible) shell::ToggleMenu(false);
+    game::GameState = game::GamePlaying;
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = CpuSeconds();
     platform::TInputEvent event;

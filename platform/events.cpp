@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/present.h"
+
 namespace platform {
 
 namespace {
@@ -40,6 +42,7 @@ void TranslateWindow(const SDL_WindowEvent& w, TInputEvent& out) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
       out.Kind = TEventKind::Exposed;
+      InvalidatePresenter();  // what the window showed may be gone
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       out.Kind = TEventKind::FocusLost;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/environment.h"
 #include "platform/window.h"
 
@@ -13,6 +15,7 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 int textureW = 0, textureH = 0;
 Uint64 lastPresent = 0;
+bool wholeNeeded = true;
 
 bool EnsureRenderer(SDL_Window* window) {
   if (renderer) return true;
@@ -25,6 +28,7 @@ bool EnsureTexture(int w, int h) {
   if (texture && textureW == w && textureH == h) return true;
   if (texture) SDL_DestroyTexture(texture);
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  wholeNeeded = true;
   textureW = w;
   textureH = h;
   return texture != nullptr;
@@ -65,13 +69,31 @@ void QuitAfterFirstFrameWhenAsked() {
 
 }  // namespace
 
-bool PresentBitmap(const TBitmap32& scene) {
+bool PresentBitmap(const TBitmap32& scene, const std::vector<TRect>& changed) {
   SDL_Window* window = MainWindowHandle();
   if (!window || scene.Empty()) return false;
   const Uint32 flags = SDL_GetWindowFlags(window);
   if ((flags & SDL_WINDOW_HIDDEN) || (flags & SDL_WINDOW_MINIMIZED)) return false;
   if (!EnsureRenderer(window) || !EnsureTexture(scene.Width(), scene.Height())) return false;
-  SDL_UpdateTexture(texture, nullptr, scene.Bits(), scene.Width() * 4);
+  if (wholeNeeded) {
+    SDL_UpdateTexture(texture, nullptr, scene.Bits(), scene.Width() * 4);
+  } else {
+    bool any = false;
+    for (const TRect& r : changed) {
+      SDL_Rect area{std::max(r.Left, 0), std::max(r.Top, 0), 0, 0};
+      area.w = std::min(r.Right, scene.Width()) - area.x;
+      area.h = std::min(r.Bottom, scene.Height()) - area.y;
+      if (area.w <= 0 || area.h <= 0) continue;
+      SDL_UpdateTexture(texture, &area, scene.ScanLine(area.y) + area.x, scene.Width() * 4);
+      any = true;
+    }
+    if (!any) {
+      Pace(window);
+      QuitAfterFirstFrameWhenAsked();
+      return true;
+    }
+  }
+  wholeNeeded = false;
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
@@ -80,6 +102,13 @@ bool PresentBitmap(const TBitmap32& scene) {
   return true;
 }
 
+bool PresentBitmap(const TBitmap32& scene) {
+  wholeNeeded = true;
+  return PresentBitmap(scene, {});
+}
+
+void InvalidatePresenter() { wholeNeeded = true; }
+
 void ReleasePresenter() {
   if (texture) SDL_DestroyTexture(texture);
   if (renderer) SDL_DestroyRenderer(renderer);
@@ -87,6 +116,7 @@ void ReleasePresenter() {
   renderer = nullptr;
   textureW = textureH = 0;
   lastPresent = 0;
+  wholeNeeded = true;
 }
 
 }  // namespace platform

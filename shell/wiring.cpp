@@ -11,7 +11,9 @@
 #include "platform/present.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
+#include "shell/menucontrols.h"
 #include "shell/menunav.h"
+#include "shell/menustate.h"
 #include "shell/screenmode.h"
 
 namespace shell {
@@ -40,10 +42,13 @@ void InstallDrawing() {
   Calls.FreeSkinBitmaps = graphics::FreeSkinBitmaps;
 }
 
-// The menu is drawn over a copy of the scene, never into the scene itself.
+// The menu and the message box are drawn over a copy of the scene, never into
+// the scene itself; without them only the scene's changed rectangles are shown.
 bool PresentScene() {
-  return platform::PresentBitmap(
-      ComposeMenuFrame(graphics::Scene.Bitmap, static_cast<std::uint32_t>(platform::TickCount64())));
+  const auto& scene = graphics::Scene.Bitmap;
+  const std::vector<platform::TRect> changes = graphics::TakeSceneChanges();
+  if (!MenuVisible && !MenuForm().MessageBox.Visible()) return platform::PresentBitmap(scene, changes);
+  return platform::PresentBitmap(ComposeMenuFrame(scene, static_cast<std::uint32_t>(platform::TickCount64())));
 }
 
 }  // namespace
