@@ -28,12 +28,13 @@ void OnError(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
-// Warnings stay quiet, but for the end of the data before the end of the
-// picture: libjpeg would fill the rest with grey, and a few damaged bytes that
-// claim a huge picture would cost seconds and hundreds of megabytes for it.
-// A truncated file is damage, and is refused like any other.
+// Warnings stay quiet, but for the data ending before the picture does (at
+// the end of the file or at a marker): libjpeg would fill the rest with grey,
+// and a few damaged bytes that claim a huge picture would cost seconds and
+// hundreds of megabytes for it. A truncated file is damage, refused like any.
 void OnMessage(j_common_ptr info, int level) {
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) OnError(info);
 }
 
 }  // namespace

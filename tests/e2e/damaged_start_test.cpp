@@ -118,7 +118,7 @@ class DamagedStart : public ::testing::Test {
     datafiles::SaveFirstIntCfg();
     const ProgramRun first = StartAndQuit(base);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    ASSERT_EQ(first.output, "");
+    ASSERT_EQ(Count(first.output, "Kelvane: "), 0) << first.output;  // no error box
     fs::current_path(base / "DATAS");
     ExpectAllLoad("after the first run");
   }

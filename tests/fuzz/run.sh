@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz program of a fuzz build for a bounded time over its corpus:
-# the kept regression inputs of tests/fuzz/corpus/<program>/ and seeds taken
-# afresh from a built DATAS folder. Fails on any crash, hang, leak or
+# Runs every fuzz program of a fuzz build: first over the kept regression
+# inputs of tests/fuzz/corpus/<program>/, then for a bounded time from seeds
+# taken afresh from a built DATAS folder. Fails on any crash, hang, leak or
 # sanitizer report, leaving the input that caused it beside the log.
 # Usage: run.sh FUZZ_BUILD_DIR DATAS_DIR SECONDS_PER_PROGRAM
 set -euo pipefail
@@ -29,10 +29,17 @@ jobs=$(( $(nproc) / 2 ))
 run_one() {
   local name="$1"
   local dir="$out/$name"
+  local limits=(-timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$dir/")
   mkdir -p "$dir/new" "$out/seeds/$name" "$here/corpus/$name"
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$dir/" \
-    "$dir/new" "$here/corpus/$name" "$out/seeds/$name" >"$dir/log" 2>&1
+  # The kept inputs of faults found before run once each, as regression
+  # cases; the fuzzing itself starts from the seeds, so that a costly old
+  # input does not take most of its time.
+  "$build/fuzz/fuzz_$name" -runs=0 "${limits[@]}" "$here/corpus/$name" >"$dir/regression.log" 2>&1 || {
+    cat "$dir/regression.log" >"$dir/log"
+    return 1
+  }
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
+    "$dir/new" "$out/seeds/$name" >"$dir/log" 2>&1
 }
 
 names=()

@@ -142,8 +142,13 @@ TEST(Jpeg, ATinyFileClaimingAHugePictureIsRefusedAtOnce) {
       break;
     }
   }
-  bytes.resize(bytes.size() - 2);  // no end marker
-  EXPECT_THROW(DecodeJpeg(bytes), EDecodeError);
+  auto noEnd = bytes;
+  noEnd.resize(bytes.size() - 2);  // the data ends with the file
+  auto earlyEnd = noEnd;
+  earlyEnd.resize(noEnd.size() - 4);
+  earlyEnd.insert(earlyEnd.end(), {0xFF, 0xD9});  // the data ends at the end marker
+  EXPECT_THROW(DecodeJpeg(noEnd), EDecodeError);
+  EXPECT_THROW(DecodeJpeg(earlyEnd), EDecodeError);
 }
 
 TEST(Font, TheSkinFontIsInstalledAndDraws) {
