@@ -14,6 +14,7 @@
 #include "shell/menucontrols.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
+#include "shell/pageactions.h"
 #include "shell/screenmode.h"
 
 namespace shell {
@@ -57,6 +58,7 @@ void InstallSubsystems() {
   InstallDrawing();
   // The menu's routines, its controls' handlers and the labels the game core writes.
   InstallMenuHandlers();
+  InstallPageActions();
   Calls.GiveHint = [](bool free) { game::GiveHint(free); };
   Calls.RestartBoard = [] { game::RestartBoard(); };
   Calls.NewGame = [](const std::string& name) { game::NewGame(name); };

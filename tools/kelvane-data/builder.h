@@ -61,5 +61,7 @@ void BuildSplash(DataWriter& writer);
 void BuildMenus(DataWriter& writer);
 // The background sets, digit sets, reward picture and print strips.
 void BuildArt(DataWriter& writer);
+// The information texts and the manuals.
+void BuildInfo(DataWriter& writer);
 
 }  // namespace datagen

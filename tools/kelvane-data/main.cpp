@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     datagen::BuildSplash(writer);
     datagen::BuildMenus(writer);
     datagen::BuildArt(writer);
+    datagen::BuildInfo(writer);
     writer.AddFolder("SAVED");
     writer.WriteFileList();
   } catch (const std::exception& e) {

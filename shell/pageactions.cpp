@@ -1,0 +1,174 @@
+#include "shell/pageactions.h"
+
+#include "datafiles/config.h"
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/hiscores.h"
+#include "game/seams.h"
+#include "game/state.h"
+#include "graphics/skins.h"
+#include "platform/convert.h"
+#include "shell/calls.h"
+#include "shell/cursors.h"
+#include "shell/infotexts.h"
+#include "shell/keyboard.h"
+#include "shell/mainform.h"
+#include "shell/menuactions.h"
+#include "shell/menucontrols.h"
+#include "shell/menunav.h"
+#include "shell/menustate.h"
+#include "shell/options.h"
+#include "shell/printdialog.h"
+#include "sound/eventsounds.h"
+#include "sound/music.h"
+
+namespace shell {
+
+TPageCalls PageCalls = RealPageCalls();
+
+namespace {
+
+constexpr std::uint8_t kTopLevel = 5;
+constexpr int kHiScoreSound = 8;
+
+void StepLevel(int delta, void (*show)()) {
+  const int level = game::ShownLevel + delta;
+  if (level < 0 || level > kTopLevel) return;
+  game::ShownLevel = static_cast<std::uint8_t>(level);
+  show();
+}
+
+void MainPageStart(std::uint8_t) {
+  EditedName = datafiles::PlayerName;
+  MenuForm().Label1.SetCaption(EditedName);
+  game::ShownLevel = game::Level;
+  NameEntryPage = true;
+  game::ShowLevelCaption();
+}
+
+void MainPageButton(std::uint8_t action) {
+  switch (action) {
+    case 1:
+      game::Level = game::ShownLevel;
+      Call(Calls.NewGame, std::string());
+      game::GameState = game::GamePlaying;
+      ToggleMenu(false);
+      break;
+    case 2:
+      StepLevel(-1, game::ShowLevelCaption);
+      break;
+    case 3:
+      StepLevel(+1, game::ShowLevelCaption);
+      break;
+    case 4:
+      game::GameState = game::GamePlaying;
+      break;
+    default:
+      break;
+  }
+}
+
+void HelpPageStart(std::uint8_t) {
+  // A missing manual leaves the rich edit as it is; the information text shows anyway.
+  if (const std::string manual = ManualFileName(); !manual.empty()) LoadManual(manual);
+  FillInfoPage();
+}
+
+void HelpPageButton(std::uint8_t action) {
+  if (action == 2) Call(PageCalls.PrintManual);
+}
+
+void HiScorePageStart(std::uint8_t) {
+  game::ShownLevel = game::Level;
+  game::ShowHiScores();
+  FillInfoPage();
+}
+
+void HiScorePageButton(std::uint8_t action) {
+  if (action == 3) StepLevel(-1, game::ShowHiScores);
+  if (action == 4) StepLevel(+1, game::ShowHiScores);
+}
+
+void PrintPageStart(std::uint8_t) {
+  auto& f = MenuForm();
+  f.Trackbar1.SetValue(PrintScale);  // fires the track bar's change when it moves
+  f.Label1.SetCaption(PrintSizeCaption(f.Trackbar1.Value()));
+  for (auto* box : {&f.CheckRadioBox1, &f.CheckRadioBox2, &f.CheckRadioBox3}) box->SetChecked(true);
+}
+
+void PrintPageButton(std::uint8_t action) {
+  if (action != 1) return;
+  auto& f = MenuForm();
+  Call(PageCalls.PrintBoard, f.CheckRadioBox1.Checked(), f.CheckRadioBox2.Checked(), f.CheckRadioBox3.Checked(),
+       platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
+}
+
+void FanfarePageStart(std::uint8_t) {
+  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kHiScoreSound);
+}
+
+void NamePageStart(std::uint8_t) {
+  datafiles::PlayerName.clear();
+  EditedName.clear();
+  NameEntryPage = true;
+  NameEditing = true;
+}
+
+void NamePageButton(std::uint8_t) {
+  const std::string name = TrimBlanks(EditedName);
+  datafiles::PlayerName = name.empty() ? DefaultPlayerName : name;
+  game::GameState = game::GamePlaying;
+}
+
+void QuitPageButton(std::uint8_t action) {
+  if (action == 1) Call(PageCalls.QuitGame);
+}
+
+// The print size has no apply: the bar sets it at once.
+void TrackbarChanged(platform::TSkinControl& sender) {
+  const int position = static_cast<platform::TSkinTrackBar&>(sender).Value();
+  if (CurrentPage == PageOptions) {
+    OptionsVolumeMoved(position);
+  } else if (CurrentPage == PagePrint) {
+    PrintScale = position;
+    MenuForm().Label1.SetCaption(PrintSizeCaption(position));
+  }
+}
+
+}  // namespace
+
+TPageCalls RealPageCalls() {
+  TPageCalls c;
+  c.PlayMusic = [](const std::string& name) { sound::PlayMusic(name); };
+  c.SetMusicVolume = [](std::uint8_t volume) { sound::SetChannelVolume(sound::MusicChannel, volume); };
+  c.StopMusic = [] { sound::StopStream(sound::MusicStream); };
+  c.LoadSoundSet = [] { sound::LoadSoundSet(); };
+  c.SetCursors = [](std::uint8_t cursor) { SetCursors(cursor); };
+  c.LoadLanguageTexts = [] { datafiles::LoadLanguageTexts(false); };
+  c.DrawStylePreview = [](const std::string& back, const std::string& digits) {
+    graphics::DrawStylePreview(back, digits, MenuForm().Image1.Canvas());
+  };
+  c.PrintManual = [] { PrintManualWithDialog(); };
+  c.PrintBoard = [](bool solution, bool candidates, bool marks, std::uint8_t scale) {
+    PrintBoardWithDialog(solution, candidates, marks, scale);
+  };
+  c.QuitGame = [] { QuitGame(); };
+  return c;
+}
+
+std::string PrintSizeCaption(int percent) { return datafiles::LangTexts[6] + platform::IntToStr(percent) + "%"; }
+
+void InstallPageActions() {
+  PageActions[PageMain] = {MainPageStart, MainPageButton, nullptr};
+  PageActions[PageOptions] = {OptionsPageStart, OptionsPageButton, OptionsListBoxClick};
+  PageActions[PageHelp] = {HelpPageStart, HelpPageButton, nullptr};
+  PageActions[PageHiScores] = {HiScorePageStart, HiScorePageButton, nullptr};
+  PageActions[PagePrint] = {PrintPageStart, PrintPageButton, nullptr};
+  PageActions[PageFanfare] = {FanfarePageStart, nullptr, nullptr};
+  PageActions[PageEnterName] = {NamePageStart, NamePageButton, nullptr};
+  PageActions[PageQuit] = {nullptr, QuitPageButton, nullptr};
+  Trackbar1Change = TrackbarChanged;
+  Calls.FillFileLists = FillFileLists;
+}
+
+}  // namespace shell
