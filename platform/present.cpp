@@ -104,7 +104,11 @@ bool PresentBitmap(const TBitmap32& scene, const std::vector<TRect>& changed) {
 
 bool PresentBitmap(const TBitmap32& scene) {
   wholeNeeded = true;
-  return PresentBitmap(scene, {});
+  const bool shown = PresentBitmap(scene, {});
+  // The texture may now hold another picture than the scene (the scene with
+  // the menu over it): the next present of changes starts from the whole scene.
+  wholeNeeded = true;
+  return shown;
 }
 
 void InvalidatePresenter() { wholeNeeded = true; }

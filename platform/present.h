@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// False, and nothing shown, while the window is hidden or minimised.
+// Shows the whole bitmap. False, and nothing shown, while the window is hidden
+// or minimised.
 bool PresentBitmap(const TBitmap32& scene);
 // Shows only the `changed` rectangles of the scene (the whole of it after an
 // expose or a new texture); with nothing changed the frame only waits for the
