@@ -77,7 +77,7 @@ void DispatchEvent(const platform::TInputEvent& e) {
       if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp))) SceneMouseUp();
       break;
     case K::KeyDown:
-      FormKeyDown(e.VK, e.Shift, e.Alt);
+      if (!ModalBoxKeyDown(e.VK)) FormKeyDown(e.VK, e.Shift, e.Alt);
       break;
     case K::KeyUp:
       FormKeyUp(e.VK);

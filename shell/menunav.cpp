@@ -185,6 +185,22 @@ bool MenuMouseEvent(const platform::TControlEvent& event) {
   return f.MenuPanel.HandleEvent(event);
 }
 
+bool ModalBoxKeyDown(int vk) {
+  auto& f = MenuForm();
+  platform::TControlEvent key;
+  key.Kind = platform::TControlEventKind::KeyDown;
+  key.VK = vk;
+  if (f.MessageBox.Visible()) {
+    f.MessageBox.HandleEvent(key);
+    return true;
+  }
+  if (f.PrintDialog1.Visible()) {
+    f.PrintDialog1.HandleEvent(key);
+    return true;
+  }
+  return false;
+}
+
 void ResetMenu() {
   ResetMenuControls();
   ResetMenuState();

@@ -62,6 +62,9 @@ const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, st
 // Mouse input goes to the menu first; true when the menu took it, so the
 // scene must not.
 bool MenuMouseEvent(const platform::TControlEvent& event);
+// A key pressed while a modal box (the message box or the print dialog) is
+// shown goes to that box alone, as keys go to the active window; true then.
+bool ModalBoxKeyDown(int vk);
 
 // Puts the menu's controls, state and page reader back to the program start,
 // with the handlers bound (tests).

@@ -6,6 +6,7 @@
 #include "datafiles/globals.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "shell/eventloop.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
 #include "shell/menunav.h"
@@ -121,6 +122,21 @@ TEST_F(MenuNavTest, EscClosesEveryPageButTheNamePage) {
     }
     if (MenuVisible) ToggleMenu(false);
   }
+}
+
+TEST_F(MenuNavTest, AModalBoxTakesTheKeysWhileItIsShown) {
+  InstallMenuHandlers();
+  OpenOn(10);
+  MenuForm().MessageBox.Show("Kelvane", "Drucken fehlgeschlagen");
+  platform::TInputEvent esc;
+  esc.Kind = platform::TEventKind::KeyDown;
+  esc.VK = VK_ESCAPE;
+  // Esc closes the box, not the menu below it; the next Esc closes the menu.
+  DispatchEvent(esc);
+  EXPECT_FALSE(MenuForm().MessageBox.Visible());
+  EXPECT_TRUE(MenuVisible);
+  DispatchEvent(esc);
+  EXPECT_FALSE(MenuVisible);
 }
 
 TEST_F(MenuNavTest, NamePageTakesTheTypedNameOnEnter) {
