@@ -37,6 +37,21 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) OnError(info);
 }
 
+// A progressive file may hold any number of scans, each a pass over the whole
+// picture: a few hundred bytes of them make a decode of minutes. The limit is
+// far above what any encoder writes (a few dozen), as libjpeg-turbo advises.
+constexpr int kMaxScans = 500;
+
+void OnProgress(j_common_ptr info) {
+  if (!info->is_decompressor) return;
+  auto* d = reinterpret_cast<j_decompress_ptr>(info);
+  if (d->input_scan_number > kMaxScans) {
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxScans);
+    std::longjmp(err->jump, 1);
+  }
+}
+
 }  // namespace
 
 TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
@@ -59,6 +74,9 @@ TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
     std::longjmp(err.jump, 1);
   }
   jpeg_create_decompress(&info);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = OnProgress;
+  info.progress = &progress;
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
   if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&

@@ -2,7 +2,11 @@
 // damaged content into an error.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <jpeglib.h>
 
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"
@@ -166,4 +170,53 @@ TEST(Font, TheSkinFontIsInstalledAndDraws) {
   EXPECT_GT(lit, 10);
   EXPECT_GT(font.TextExtent("Kelvane").Width, 20);
   EXPECT_THROW(TFont("/nonexistent.ttf", 8), EFOpenError);
+}
+
+namespace {
+
+// A valid progressive JPEG of many scans: every AC coefficient of each
+// component refined bit by bit from bit 10 down, as no encoder would.
+std::vector<std::uint8_t> ManyScanJpeg(int size) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long length = 0;
+  jpeg_mem_dest(&info, &buffer, &length);
+  info.image_width = info.image_height = static_cast<JDIMENSION>(size);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  std::vector<jpeg_scan_info> scans;
+  scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+  for (int c = 0; c < 3; ++c) {
+    for (int k = 1; k < 64; ++k) {
+      scans.push_back({1, {c, 0, 0, 0}, k, k, 0, 10});
+      for (int al = 9; al >= 0; --al) scans.push_back({1, {c, 0, 0, 0}, k, k, al + 1, al});
+    }
+  }
+  info.scan_info = scans.data();
+  info.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&info, TRUE);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(size) * 3, 128);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<std::uint8_t> out(buffer, buffer + length);
+  std::free(buffer);
+  return out;
+}
+
+}  // namespace
+
+TEST(Jpeg, AFileOfThousandsOfScansIsRefused) {
+  // Each scan is a pass over the whole picture: such files cost minutes.
+  EXPECT_THROW(DecodeJpeg(ManyScanJpeg(64)), EDecodeError);
+  // An ordinary progressive file decodes.
+  TBitmap32 picture(64, 48, Color32(40, 120, 200));
+  EXPECT_EQ(DecodeJpeg(EncodeJpeg(picture, 90)).Width(), 64);
 }
