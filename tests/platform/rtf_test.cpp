@@ -41,22 +41,28 @@ TEST(RtfReader, TextOfEachParagraph) {
       {"empty paragraph kept", R"({\rtf1 A\par\par B\par})", {"A", "", "B"}},
       {"line breaks in the source are no text", "{\\rtf1 Al\r\npha\\par}", {"Alpha"}},
       {"escaped braces and backslash", R"({\rtf1 \{a\}\\b\par})", {"{a}\\b"}},
-      {"hex escapes are Windows-1252", R"({\rtf1 Gr\'f6\'dfe \'80\par})", {"Gr\xF6\xDF" "e \x80"}},
+      {"hex escapes are Windows-1252",
+       R"({\rtf1 Gr\'f6\'dfe \'80\par})",
+       {"Gr\xF6\xDF"
+        "e \x80"}},
       {"unicode replaces its fallback", R"({\rtf1\uc1 \u8364?\u252u\par})", {"\x80\xFC"}},
       {"unicode the code page lacks shows its fallback", R"({\rtf1\uc1 x\u8721\'3fy\par})", {"x?y"}},
       {"two fallback characters", R"({\rtf1\uc2 \u228ae!\par})", {"\xE4!"}},
       {"negative unicode", R"({\rtf1 \u-4064?\par})", {"?"}},
-      {"named characters", R"({\rtf1 \lquote a\rquote \endash \emdash \bullet\~\tab b\par})",
-       {"\x91" "a\x92\x96\x97\x95\xA0 b"}},
+      {"named characters",
+       R"({\rtf1 \lquote a\rquote \endash \emdash \bullet\~\tab b\par})",
+       {"\x91"
+        "a\x92\x96\x97\x95\xA0 b"}},
       {"font, colour and style tables show nothing",
        R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}{\stylesheet{\s0 Normal;}}Text\par})",
        {"Text"}},
       {"document information and generator skipped",
-       R"({\rtf1{\info{\title T}{\author A}}{\*\generator Writer;}Body\par})", {"Body"}},
-      {"unknown optional destinations skipped", R"({\rtf1{\*\shppict{\pict\pngblip 89504e47}}After\par})",
-       {"After"}},
+       R"({\rtf1{\info{\title T}{\author A}}{\*\generator Writer;}Body\par})",
+       {"Body"}},
+      {"unknown optional destinations skipped", R"({\rtf1{\*\shppict{\pict\pngblip 89504e47}}After\par})", {"After"}},
       {"field result shown, instruction skipped",
-       R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}\par})", {"link"}},
+       R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}\par})",
+       {"link"}},
       {"unknown control words skipped", R"({\rtf1\sectd\widctlpar\kerning1 Word\par})", {"Word"}},
       {"binary data skipped", "{\\rtf1 a{\\bin3 }}}b\\par}", {"ab"}},
       {"plain text reads line by line", "Line one\r\nLine two\nLine three", {"Line one", "Line two", "Line three"}},
@@ -90,8 +96,8 @@ TEST(RtfReader, CharacterFormattingSplitsRuns) {
 }
 
 TEST(RtfReader, ParagraphTakesTheAlignmentAndIndentInForceAtItsEnd) {
-  const auto p = ParseRtf(R"({\rtf1\pard\qc Centred\par\pard Left\qr right after all\par\pard\li300 In\par\pard x\par})",
-                          kBase);
+  const auto p =
+      ParseRtf(R"({\rtf1\pard\qc Centred\par\pard Left\qr right after all\par\pard\li300 In\par\pard x\par})", kBase);
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[0].Alignment, 1);
   EXPECT_EQ(p[1].Alignment, 2);
@@ -112,7 +118,9 @@ TEST(RtfReader, ReadsAWordProcessorsDocument) {
   const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto p = ParseRtf(rtf, kBase);
   ASSERT_EQ(Texts(p), (std::vector<std::string>{"Caf\xE9 r\xE8gles", "Plain text, bold, italic, underlined and red.",
-                                                "Gr\xFC\xDF" "e \x80 5 ?", "a link in an indented paragraph."}));
+                                                "Gr\xFC\xDF"
+                                                "e \x80 5 ?",
+                                                "a link in an indented paragraph."}));
   EXPECT_EQ(p[0].Alignment, 1);
   EXPECT_TRUE(p[0].Runs[0].Font.Bold);
   EXPECT_EQ(p[0].Runs[0].Font.Size, 14);

@@ -1,6 +1,8 @@
 // The help page's content and the option lists: the information caption, the
 // language fallbacks, the lists from the data folder's file names, and the
 // shipped manual in both languages as snapshots of the help page.
+#include "shell/infotexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include "datafiles/config.h"
 #include "datafiles/globals.h"
 #include "platform/png.h"
-#include "shell/infotexts.h"
 #include "shell/menuactions.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"

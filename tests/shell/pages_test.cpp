@@ -108,10 +108,9 @@ class PagesTest : public MenuTest {
 };
 
 TEST_F(PagesTest, VolumeCaption) {
-  const std::pair<int, const char*> cases[] = {{0, "Music volume: off"}, {1, "Music volume: 0%"},
-                                               {2, "Music volume: 1%"},  {51, "Music volume: 20%"},
-                                               {153, "Music volume: 60%"}, {254, "Music volume: 100%"},
-                                               {255, "Music volume: 100%"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "Music volume: off"},   {1, "Music volume: 0%"},     {2, "Music volume: 1%"},    {51, "Music volume: 20%"},
+      {153, "Music volume: 60%"}, {254, "Music volume: 100%"}, {255, "Music volume: 100%"}};
   for (const auto& [v, text] : cases) EXPECT_EQ(shell::VolumeCaption(static_cast<std::uint8_t>(v)), text) << v;
 }
 
@@ -155,7 +154,9 @@ struct ApplyCase {
 TEST_F(PagesTest, ApplyTakesTheOptionsOverAndReloadsOnlyWhatDependsOnThem) {
   const ApplyCase cases[] = {
       {"nothing changed", [](TMenuControls&) {}, {}, [] { EXPECT_TRUE(sound::MusicPlaying); }},
-      {"only the volume: no set reloads, no redraw", [](TMenuControls& f) { f.Trackbar1.SetValue(200); }, {},
+      {"only the volume: no set reloads, no redraw",
+       [](TMenuControls& f) { f.Trackbar1.SetValue(200); },
+       {},
        [] { EXPECT_EQ(datafiles::MusicVolume, 200); }},
       {"only the language: texts, reward and both sets, no sounds",
        [](TMenuControls& f) { f.CheckRadioBox5.SetChecked(true); },
@@ -164,14 +165,17 @@ TEST_F(PagesTest, ApplyTakesTheOptionsOverAndReloadsOnlyWhatDependsOnThem) {
          EXPECT_EQ(datafiles::Language, 1);
          EXPECT_EQ(datafiles::LangTexts[0], "Stufe ");
        }},
-      {"a new background brings its sounds", [](TMenuControls& f) { Select(f.ListBox2, "Sand"); },
+      {"a new background brings its sounds",
+       [](TMenuControls& f) { Select(f.ListBox2, "Sand"); },
        {"LoadBackSet(Sand)", "LoadSoundSet", "LoadNumberSet(BIG)", "RedrawScene"},
        [] {
          EXPECT_EQ(graphics::SceneButtonHover, 0);
          EXPECT_TRUE(graphics::SceneButtonDirty[1] && graphics::SceneButtonDirty[2] && graphics::SceneButtonDirty[3]);
        }},
-      {"new digits", [](TMenuControls& f) { Select(f.ListBox1, "Script"); },
-       {"LoadBackSet(Green)", "LoadNumberSet(Script)", "RedrawScene"}, [] {}},
+      {"new digits",
+       [](TMenuControls& f) { Select(f.ListBox1, "Script"); },
+       {"LoadBackSet(Green)", "LoadNumberSet(Script)", "RedrawScene"},
+       [] {}},
       {"a solved puzzle shows the end of its fade in the new skin",
        [](TMenuControls& f) {
          game::PuzzleSolved = true;
@@ -182,11 +186,16 @@ TEST_F(PagesTest, ApplyTakesTheOptionsOverAndReloadsOnlyWhatDependsOnThem) {
          EXPECT_TRUE(game::SolvedAnim);
          EXPECT_EQ(game::SolvedTimer, 2000u);
        }},
-      {"volume 0 stops the music", [](TMenuControls& f) { f.Trackbar1.SetValue(0); },
-       {"SetMusicVolume(0)", "StopMusic"}, [] { EXPECT_FALSE(sound::MusicPlaying); }},
-      {"custom cursors off", [](TMenuControls& f) { f.CheckRadioBox3.SetChecked(false); }, {"SetCursors(0)"},
+      {"volume 0 stops the music",
+       [](TMenuControls& f) { f.Trackbar1.SetValue(0); },
+       {"SetMusicVolume(0)", "StopMusic"},
+       [] { EXPECT_FALSE(sound::MusicPlaying); }},
+      {"custom cursors off",
+       [](TMenuControls& f) { f.CheckRadioBox3.SetChecked(false); },
+       {"SetCursors(0)"},
        [] { EXPECT_EQ(datafiles::CursorMode, 0); }},
-      {"sound and picker input", [](TMenuControls& f) {
+      {"sound and picker input",
+       [](TMenuControls& f) {
          f.CheckRadioBox2.SetChecked(false);
          f.CheckRadioBox6.SetChecked(true);
        },
@@ -195,7 +204,9 @@ TEST_F(PagesTest, ApplyTakesTheOptionsOverAndReloadsOnlyWhatDependsOnThem) {
          EXPECT_FALSE(datafiles::SoundOn);
          EXPECT_TRUE(game::Board.PickerInput);
        }},
-      {"a tune clicked becomes the setting", [](TMenuControls& f) { Select(f.ListBox3, "Evening"); }, {},
+      {"a tune clicked becomes the setting",
+       [](TMenuControls& f) { Select(f.ListBox3, "Evening"); },
+       {},
        [] { EXPECT_EQ(datafiles::MusicName, "Evening"); }},
       // The switch builds the main page; the choices made with it still count.
       {"full screen with sets and volume changed",
@@ -230,8 +241,8 @@ TEST_F(PagesTest, ApplyTakesTheOptionsOverAndReloadsOnlyWhatDependsOnThem) {
 
 TEST_F(PagesTest, CursorSwitchedOnTakesTheOnesThisSystemShows) {
   datafiles::CursorMode = 0;
-  for (const auto& [os, depth, cursor] : {std::tuple{6, 32, 2}, std::tuple{5, 32, 1}, std::tuple{-1, 32, 1},
-                                          std::tuple{6, 8, 1}}) {
+  for (const auto& [os, depth, cursor] :
+       {std::tuple{6, 32, 2}, std::tuple{5, 32, 1}, std::tuple{-1, 32, 1}, std::tuple{6, 8, 1}}) {
     datafiles::OSVersion = static_cast<std::int8_t>(os);
     datafiles::ColorDepth = static_cast<std::uint16_t>(depth);
     datafiles::CursorMode = 0;
@@ -322,7 +333,8 @@ TEST_F(PagesTest, LevelArrowsStopAtTheFirstAndLastLevel) {
   for (const auto& c : cases) {
     game::Level = 1;
     Open(c.page);
-    for (int i = 0; i < 3; ++i) shell::DoMenuAction(static_cast<std::uint8_t>(c.page), static_cast<std::uint8_t>(c.down));
+    for (int i = 0; i < 3; ++i)
+      shell::DoMenuAction(static_cast<std::uint8_t>(c.page), static_cast<std::uint8_t>(c.down));
     EXPECT_EQ(game::ShownLevel, 0);
     EXPECT_NE(c.caption().find("1"), std::string::npos) << c.caption();
     for (int i = 0; i < 8; ++i) shell::DoMenuAction(static_cast<std::uint8_t>(c.page), static_cast<std::uint8_t>(c.up));
@@ -340,7 +352,8 @@ TEST_F(PagesTest, LevelArrowsStopAtTheFirstAndLastLevel) {
 }
 
 TEST_F(PagesTest, NamePageStoresTheTrimmedNameOrJohnDoe) {
-  for (const auto& [typed, stored] : {std::pair{"  Ann  ", "Ann"}, std::pair{"   ", "John Doe"}, std::pair{"", "John Doe"}}) {
+  for (const auto& [typed, stored] :
+       {std::pair{"  Ann  ", "Ann"}, std::pair{"   ", "John Doe"}, std::pair{"", "John Doe"}}) {
     datafiles::PlayerName = "Old";
     Open(shell::PageEnterName);
     EXPECT_TRUE(datafiles::PlayerName.empty());
