@@ -21,12 +21,15 @@
 #include "game/savedgame.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using e2etest::Game;
 
 constexpr int Origin = 30, Cell = 60, Square = 20;
 
@@ -44,85 +47,6 @@ Snapshot ReadTemp() {
   game::LoadGame("Temp");
   return {game::Board, game::PlayTimeMs, datafiles::PlayerName, game::HintCounter};
 }
-
-std::string Run(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
-
-class Game {
- public:
-  Game(const fs::path& folder, const std::string& display) : display_(display) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      unsetenv("SDL_VIDEODRIVER");  // the tests' dummy driver would give the game no window
-      // The display's driver libraries, loaded at run time, keep allocations
-      // the leak checker cannot name; the unit tests check our own leaks.
-      setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
-      const std::string exe = (folder / "kelvane").string();
-      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~Game() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The main window's id once it is shown; empty when it never came.
-  std::string Window() {
-    for (int i = 0; i < 100 && window_.empty(); ++i) {
-      std::string ids = Xdo("search --onlyvisible --name '^Kelvane$'");
-      if (!ids.empty()) {
-        window_ = ids.substr(0, ids.find('\n'));
-        // The window shows before the main window's creation has loaded the
-        // sets and the game; input sent earlier would meet an empty board.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return window_;
-  }
-  std::string Xdo(const std::string& args) { return Run("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
-  // Points at scene pixel (x, y), lets a few frames run the hit test, clicks.
-  void ClickAt(int x, int y, int button) {
-    Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-    Pause();
-    Xdo("click " + std::to_string(button));
-    Pause();
-  }
-  void Key(const std::string& key) {
-    Xdo("key --window " + window_ + " " + key);
-    Pause();
-  }
-  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
-  // A close request, as the desktop sends when the session ends; the exit status.
-  int Close() {
-    kill(pid_, SIGTERM);
-    int status = -1;
-    for (int i = 0; i < 100; ++i) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return -1;
-  }
-
- private:
-  std::string display_;
-  std::string window_;
-  pid_t pid_ = -1;
-};
 
 // Centre of the candidate square of `digit` in cell (x, y).
 std::pair<int, int> SquareOf(int x, int y, int digit) {

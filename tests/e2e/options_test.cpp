@@ -1,0 +1,123 @@
+// The real program under Xvfb on a data folder that holds no settings yet: the
+// first start asks for a name; then the options page changes the digit set,
+// the background set, the tune, the volume and the language, and the Quit page
+// ends the game. The settings files read back through the game's readers hold
+// those choices, and the next start runs with them.
+#include <gtest/gtest.h>
+
+#include "datafiles/config.h"
+#include "datafiles/encrypt.h"
+#include "datafiles/globals.h"
+#include "platform/files.h"
+#include "platform/skin_controls.h"
+#include "tests/e2e/game_process.h"
+#include "tests/shell/xvfb_display.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using e2etest::Game;
+namespace fs = std::filesystem;
+
+// The big pages' panel (600 x 422) and the dialogs' (360 x 182) are centred.
+constexpr int PageX = 100, PageY = 89, DialogX = 220, DialogY = 209;
+constexpr int ListRow = 18;
+
+struct Settings {
+  std::uint8_t language = 0;
+  std::string player, back, digits, music;
+  std::uint8_t volume = 0;
+};
+
+Settings ReadSettings() {
+  datafiles::ResetGlobals();
+  datafiles::SoundAvailable = true;
+  datafiles::LoadFirstIntCfg();
+  bool picker = false;
+  datafiles::LoadGameConfig(picker);
+  return {datafiles::Language, datafiles::PlayerName, datafiles::BackName,
+          datafiles::FontName, datafiles::MusicName,  datafiles::MusicVolume};
+}
+
+// The centre of row `row` of a list box at (left, top) of the options page.
+std::pair<int, int> ListItem(int left, int top, int width, int row) {
+  return {PageX + left + width / 2, PageY + top + 1 + row * ListRow + ListRow / 2};
+}
+
+// Where a press on the volume bar (212, 320, 364 wide, 0..255) gives `volume`.
+int VolumeBarX(int volume) {
+  const int usable = 364 - platform::TSkinTrackBar::ThumbWidth;
+  return PageX + 212 + platform::TSkinTrackBar::ThumbWidth / 2 + (volume * usable + 127) / 255;
+}
+
+TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextStart) {
+  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Sand.crd")) {
+    GTEST_SKIP() << "the data folder has no background sets yet";
+  }
+  testing_support::XvfbDisplay display("1024x768x24");
+  ASSERT_TRUE(display.Started());
+  testing_support::ScratchDir scratch;
+  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
+  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
+  for (const char* written : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT", "SAVED/Temp.G8"}) {
+    fs::remove(scratch.Path() / "DATAS" / written);
+  }
+  fs::current_path(scratch.Path() / "DATAS");
+  datafiles::FileKey = datafiles::DefaultFileKey;
+
+  {
+    Game game(scratch.Path(), display.Name());
+    ASSERT_FALSE(game.Window().empty());
+    game.Xdo("windowfocus --sync " + game.Window());
+    game.Type("Eve");  // the name page is open and typing is on
+    game.Key("Return");
+    // Esc stays closed after the name page, as the keyboard's rules say: the
+    // scene's menu button opens the main page.
+    // A scene button acts in the frame after its press: hold it a moment.
+    game.Xdo("mousemove --window " + game.Window() + " 685 535");
+    Game::Pause();
+    game.Xdo("mousedown 1");
+    Game::Pause();
+    game.Xdo("mouseup 1");
+    Game::Pause();
+    game.ClickAt(PageX + 445, PageY + 132, 1);  // Options
+    auto [dx, dy] = ListItem(24, 198, 176, 1);  // digits: BIG, Script
+    game.ClickAt(dx, dy, 1);
+    auto [bx, by] = ListItem(212, 198, 176, 2);  // backgrounds: Green, Night, Sand
+    game.ClickAt(bx, by, 1);
+    auto [mx, my] = ListItem(400, 198, 176, 2);  // tunes: Autumn, Evening, Meadow
+    game.ClickAt(mx, my, 1);
+    game.ClickAt(VolumeBarX(100), PageY + 331, 1);
+    game.ClickAt(PageX + 210, PageY + 160, 1);      // Deutsch
+    game.ClickAt(PageX + 439, PageY + 394, 1);      // OK
+    game.ClickAt(PageX + 445, PageY + 276, 1);      // Quit, on the main page now in German
+    game.ClickAt(DialogX + 110, DialogY + 144, 1);  // Yes
+    EXPECT_EQ(game.WaitExit(), 0);
+  }
+
+  const Settings stored = ReadSettings();
+  EXPECT_EQ(stored.player, "Eve");
+  EXPECT_EQ(stored.language, 1);
+  EXPECT_EQ(stored.digits, "Script");
+  EXPECT_EQ(stored.back, "Sand");
+  EXPECT_EQ(stored.music, "Meadow");
+  EXPECT_EQ(stored.volume, 100);
+
+  // The next start runs with them: no name page, and its own shutdown writes
+  // the same settings back.
+  {
+    Game game(scratch.Path(), display.Name());
+    ASSERT_FALSE(game.Window().empty());
+    Game::Pause();
+    EXPECT_EQ(game.Close(), 0);
+  }
+  const Settings again = ReadSettings();
+  EXPECT_EQ(again.player, "Eve");
+  EXPECT_EQ(again.language, 1);
+  EXPECT_EQ(again.digits, "Script");
+  EXPECT_EQ(again.back, "Sand");
+  EXPECT_EQ(again.music, "Meadow");
+  EXPECT_EQ(again.volume, 100);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The help page's content and the option lists: the information caption, the
+// language fallbacks, the lists from the data folder's file names, and the
+// shipped manual in both languages as snapshots of the help page.
+#include "shell/infotexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "datafiles/config.h"
+#include "datafiles/globals.h"
+#include "platform/png.h"
+#include "shell/menuactions.h"
+#include "shell/menunav.h"
+#include "shell/menustate.h"
+#include "shell/pageactions.h"
+#include "shell/panelmenu.h"
+#include "tests/shell/menu_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace menutest {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::MenuForm;
+
+TEST(InfoCaption, VersionOnTheFirstLineThenAnEmptyLineAndTheClosing) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {{"A", "B"}, "AVersion 1.15d\r\nB\r\n\r\nZ"},
+      {{}, "Version 1.15d\r\nZ"},
+      {{"Kelvane "}, "Kelvane Version 1.15d\r\n\r\nZ"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shell::InfoCaption(c.lines, "Z"), c.caption);
+}
+
+class InfoTextsTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    shell::InstallPageActions();
+    datafiles::LangTexts.Clear();
+    for (int i = 0; i < 12; ++i) datafiles::LangTexts.Add("text" + std::to_string(i));
+  }
+  void TearDown() override {
+    shell::PageCalls = shell::RealPageCalls();
+    MenuTest::TearDown();
+  }
+};
+
+TEST_F(InfoTextsTest, LanguageVariantFirstThenTheCommonFile) {
+  testing_support::ScratchDir dir;
+  testing_support::WriteCodedLines("Info\\info.txt", {"Common "});
+  datafiles::Language = 1;
+  shell::FillInfoPage();
+  EXPECT_EQ(MenuForm().Label1.Caption(), "Common Version 1.15d\r\n\r\ntext11");
+  testing_support::WriteCodedLines("Info\\info1.txt", {"Eigen "});
+  shell::FillInfoPage();
+  EXPECT_EQ(MenuForm().Label1.Caption(), "Eigen Version 1.15d\r\n\r\ntext11");
+}
+
+TEST_F(InfoTextsTest, HelpPageWithoutManualKeepsTheEditAndStillShowsTheInformation) {
+  testing_support::ScratchDir dir;
+  testing_support::WriteCodedLines("Info\\info.txt", {"Info "});
+  MenuForm().RichEdit1.LoadPlainText("kept");
+  shell::PageStartAction(shell::PageHelp, 1);
+  EXPECT_EQ(MenuForm().RichEdit1.Text(), "kept");
+  EXPECT_EQ(MenuForm().Label1.Caption(), "Info Version 1.15d\r\n\r\ntext11");
+  // Without either information file the loader's error rises to the page build.
+  fs::remove_all("Info");
+  EXPECT_ANY_THROW(shell::PageStartAction(shell::PageHelp, 1));
+}
+
+TEST_F(InfoTextsTest, ManualGetsTheSoundCreditAfterItsText) {
+  testing_support::ScratchDir dir;
+  testing_support::WriteCodedLines("Info\\info.txt", {""});
+  testing_support::WriteCodedLines("Info\\manual.rtf", {"{\\rtf1 {\\b Rules}\\par Fill it.\\par}"});
+  datafiles::Language = 1;  // no German manual: the common one
+  shell::PageStartAction(shell::PageHelp, 1);
+  EXPECT_EQ(MenuForm().RichEdit1.Text(),
+            std::string("Rules\r\nFill it.\r\n\r\nSound System:\r\n") + shell::SoundSystemCredit);
+  EXPECT_TRUE(MenuForm().RichEdit1.Paragraphs()[0].Runs[0].Font.Bold);
+}
+
+TEST_F(InfoTextsTest, ListsHoldTheSetNamesSortedIgnoringCase) {
+  testing_support::ScratchDir dir;
+  for (const char* name : {"Big.fnt", "alpha.fnt", "Classic.fnt", ".hidden.fnt", "BigP.K5B"}) {
+    testing_support::WriteRaw(std::string("Graphics\\Numbers\\") + name, {1});
+  }
+  testing_support::WriteRaw("Music\\Rain.ogg", {1});
+  fs::create_directories("Music/Extra.ogg");  // a folder is no tune
+  shell::FillFileLists();
+  EXPECT_EQ(MenuForm().ListBox1.Items(), (std::vector<std::string>{"alpha", "Big", "Classic"}));
+  EXPECT_TRUE(MenuForm().ListBox2.Items().empty());  // no such folder: no error
+  EXPECT_EQ(MenuForm().ListBox3.Items(), std::vector<std::string>{"Rain"});
+}
+
+std::size_t DifferingPixels(const platform::TBitmap32& a, const platform::TBitmap32& b) {
+  std::size_t n = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const std::uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
+      if (std::abs(platform::RedOf(p) - platform::RedOf(q)) + std::abs(platform::GreenOf(p) - platform::GreenOf(q)) +
+              std::abs(platform::BlueOf(p) - platform::BlueOf(q)) >
+          24) {
+        ++n;
+      }
+    }
+  }
+  return n;
+}
+
+// KELVANE_UPDATE_SNAPSHOTS=1 writes the references anew (look at them first).
+TEST_F(InfoTextsTest, ShippedManualShowsInTheHelpPageInBothLanguages) {
+  UseShippedData();
+  const fs::path refs = fs::path(KELVANE_SOURCE_DIR) / "tests/shell/reference";
+  const bool update = std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr;
+  for (int language : {0, 1}) {
+    const std::string name = "manual-L" + std::to_string(language) + ".png";
+    SCOPED_TRACE(name);
+    datafiles::Language = static_cast<std::uint8_t>(language);
+    datafiles::LoadLanguageTexts(false);
+    shell::CurrentPage = shell::PageHelp;
+    ASSERT_NO_THROW(shell::BuildMenuPage(shell::PageHelp));
+    const auto& edit = MenuForm().RichEdit1;
+    ASSERT_GT(edit.Paragraphs().size(), 30u);
+    EXPECT_EQ(edit.Text().substr(0, 9), "Kelvane\r\n");
+    EXPECT_NE(edit.Text().find(language == 0 ? "Hints and their penalty" : "Tipps und ihre Strafzeit"),
+              std::string::npos);
+    EXPECT_EQ(edit.Paragraphs().back().Runs[0].Text, shell::SoundSystemCredit);
+    MenuForm().MenuPanel.Visible = true;
+    const platform::TBitmap32 shot = Snapshot();
+    if (update) {
+      const auto bytes = platform::EncodePng(shot);
+      std::ofstream(refs / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      continue;
+    }
+    std::ifstream in(refs / name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
+    const platform::TBitmap32 ref = platform::DecodePng(bytes);
+    ASSERT_EQ(ref.Width(), shot.Width());
+    ASSERT_EQ(ref.Height(), shot.Height());
+    EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
+  }
+}
+
+}  // namespace
+}  // namespace menutest
