@@ -86,7 +86,7 @@ std::vector<std::function<void()>> CreationSteps() {
       [] { Call(Calls.ApplySkinFonts); },
       [] { CurrentPage = MainPage; },
       [] { RegisterCustomCursors(); },
-      [] { CursorMode = (OSVersion >= 6 && ColorDepth >= 16) ? 2 : 1; },
+      [] { CursorMode = CustomCursorMode(OSVersion, ColorDepth); },
       [] { WindowFrame = true; },  // the window is designed with a dialog frame
       [] {
         FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
