@@ -13,30 +13,6 @@ constexpr std::int64_t kFarOff = 100000;
 
 int Clamp64(std::int64_t v) { return static_cast<int>(std::clamp(v, -kFarOff, kFarOff)); }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
-    }
-  }
-  return lines;
-}
-
-int AlignedX(TTextAlign align, int left, int width, int textWidth) {
-  switch (align) {
-    case TTextAlign::Center:
-      return left + (width - textWidth) / 2;
-    case TTextAlign::Right:
-      return left + width - textWidth;
-    default:
-      return left;
-  }
-}
-
 TRect Intersect(const TRect& a, const TRect& b) {
   TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
   if (r.Empty()) return TRect{};
@@ -59,6 +35,30 @@ void DrawDisc(TBitmap32& dst, int cx, int cy, int r2, std::uint32_t color) {
 }
 
 }  // namespace
+
+std::vector<std::string> CaptionLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += text[i];
+    }
+  }
+  return lines;
+}
+
+int AlignedX(TTextAlign align, int left, int width, int textWidth) {
+  switch (align) {
+    case TTextAlign::Center:
+      return left + (width - textWidth) / 2;
+    case TTextAlign::Right:
+      return left + width - textWidth;
+    default:
+      return left;
+  }
+}
 
 TRect ControlRect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
   const int l = Clamp64(x), t = Clamp64(y);
@@ -120,7 +120,8 @@ void TSkinButton::Paint(TBitmap32& dst, int x, int y) const {
   const TSize ts = TextSize(Caption, DefaultFont);
   const int shift = down ? 1 : 0;
   DrawText(dst, r.Left + (r.Width() - ts.Width) / 2 + shift, r.Top + (r.Height() - ts.Height) / 2 + shift, Caption,
-           DefaultFont, Enabled ? skin::Text : skin::TextDisabled, MakeRect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2));
+           DefaultFont, Enabled ? skin::Text : skin::TextDisabled,
+           MakeRect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2));
 }
 
 // ---- label ----
@@ -143,7 +144,7 @@ void TSkinLabel::SetAutoSize(bool on) {
 void TSkinLabel::Fit() {
   const int lineHeight = LineHeight(font_);
   int width = 0, count = 0;
-  for (const auto& line : SplitLines(caption_)) {
+  for (const auto& line : CaptionLines(caption_)) {
     width = std::max(width, TextSize(line, font_).Width);
     ++count;
   }
@@ -157,7 +158,7 @@ void TSkinLabel::Paint(TBitmap32& dst, int x, int y) const {
   const int lineHeight = LineHeight(font_);
   const std::uint32_t color = Enabled ? ColorToArgb(font_.Color) : skin::TextDisabled;
   int ty = r.Top;
-  for (const auto& line : SplitLines(caption_)) {
+  for (const auto& line : CaptionLines(caption_)) {
     if (ty >= r.Bottom) break;
     DrawText(dst, AlignedX(Alignment, r.Left, r.Width(), TextSize(line, font_).Width), ty, line, font_, color, r);
     ty += lineHeight;
@@ -192,7 +193,8 @@ void TSkinCheckRadioBox::Paint(TBitmap32& dst, int x, int y) const {
   const TRect r = ControlRect(x, y, Width, Height);
   if (r.Empty()) return;
   constexpr int kBox = 13;
-  const TRect box = MakeRect(r.Left + 1, r.Top + (r.Height() - kBox) / 2, r.Left + 1 + kBox, r.Top + (r.Height() - kBox) / 2 + kBox);
+  const TRect box =
+      MakeRect(r.Left + 1, r.Top + (r.Height() - kBox) / 2, r.Left + 1 + kBox, r.Top + (r.Height() - kBox) / 2 + kBox);
   const std::uint32_t field = Enabled ? skin::Field : skin::FieldDisabled;
   const std::uint32_t edge = Enabled && Hovered() ? skin::FaceHover : skin::Light;
   if (Radio) {
@@ -262,7 +264,8 @@ void TSkinTrackBar::Paint(TBitmap32& dst, int x, int y) const {
   std::int64_t offset = 0;
   if (usable > 0 && max_ > min_) offset = (std::int64_t{value_} - min_) * usable / (std::int64_t{max_} - min_);
   const int tx = r.Left + static_cast<int>(offset);
-  std::uint32_t face = Enabled ? (pressed_ ? skin::FacePressed : (Hovered() ? skin::FaceHover : skin::Face)) : skin::FaceDisabled;
+  std::uint32_t face =
+      Enabled ? (pressed_ ? skin::FacePressed : (Hovered() ? skin::FaceHover : skin::Face)) : skin::FaceDisabled;
   DrawFrame(dst, MakeRect(tx, r.Top + 1, tx + ThumbWidth, r.Bottom - 1), skin::Frame);
   DrawBevel(dst, MakeRect(tx + 1, r.Top + 2, tx + ThumbWidth - 1, r.Bottom - 2), face, false);
 }

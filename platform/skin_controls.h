@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap32.h"
 #include "platform/skin_input.h"
@@ -23,6 +24,12 @@ using TMouseEvent = std::function<void(TSkinControl& sender, TMouseButton button
 
 // Text alignment as page files number it: 0 left, 1 centred, 2 right.
 enum class TTextAlign { Left = 0, Center = 1, Right = 2 };
+
+// Where a line `textWidth` wide starts in a box `width` wide from `left`.
+int AlignedX(TTextAlign align, int left, int width, int textWidth);
+
+// A caption's lines, broken at CR LF, CR or LF; a closing break leaves an empty last line.
+std::vector<std::string> CaptionLines(const std::string& text);
 
 // The rectangle at (x, y) of a size, with negative sizes taken as 0 and far-off
 // values pulled in, so no page-file number can make drawing overflow.

@@ -28,12 +28,6 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
   return a < b;  // equal but for case: byte order
 }
 
-int AlignedX(TTextAlign align, int left, int width, int textWidth) {
-  if (align == TTextAlign::Center) return left + (width - textWidth) / 2;
-  if (align == TTextAlign::Right) return left + width - textWidth;
-  return left;
-}
-
 }  // namespace
 
 // ---- scroll model ----
@@ -63,7 +57,9 @@ void TScrollModel::Paint(TBitmap32& dst, const TRect& bar, bool enabled) const {
   DrawArrow(dst, MakeRect(bar.Left, bar.Top, bar.Right, bar.Top + arrow), true, enabled);
   DrawArrow(dst, MakeRect(bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom), false, enabled);
   const auto [top, len] = Thumb(bar.Height(), bar.Width());
-  if (len > 0) DrawBevel(dst, MakeRect(bar.Left, bar.Top + top, bar.Right, bar.Top + top + len), enabled ? skin::Face : skin::FaceDisabled, false);
+  if (len > 0)
+    DrawBevel(dst, MakeRect(bar.Left, bar.Top + top, bar.Right, bar.Top + top + len),
+              enabled ? skin::Face : skin::FaceDisabled, false);
 }
 
 bool TScrollModel::Press(int y, int barHeight, int width) {
@@ -106,7 +102,9 @@ void TSkinScrollBar::SetPosition(int position) {
   if (model_.SetPosition(position) && OnChange) OnChange(*this);
 }
 
-void TSkinScrollBar::Paint(TBitmap32& dst, int x, int y) const { model_.Paint(dst, ControlRect(x, y, Width, Height), Enabled); }
+void TSkinScrollBar::Paint(TBitmap32& dst, int x, int y) const {
+  model_.Paint(dst, ControlRect(x, y, Width, Height), Enabled);
+}
 
 void TSkinScrollBar::MouseDown(int x, int y, TMouseButton button) {
   TSkinControl::MouseDown(x, y, button);
@@ -159,7 +157,8 @@ void TSkinListBox::SetSorted(bool sorted) {
   if (!sorted_) return;
   const std::string selected = SelectedItem();
   std::stable_sort(items_.begin(), items_.end(), LessIgnoringCase);
-  if (itemIndex_ >= 0) itemIndex_ = static_cast<int>(std::find(items_.begin(), items_.end(), selected) - items_.begin());
+  if (itemIndex_ >= 0)
+    itemIndex_ = static_cast<int>(std::find(items_.begin(), items_.end(), selected) - items_.begin());
 }
 
 void TSkinListBox::SetItemIndex(int index) {
@@ -212,7 +211,8 @@ void TSkinListBox::Paint(TBitmap32& dst, int x, int y) const {
   const TRect inner = MakeRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
   dst.FillRect(inner, Enabled ? skin::Field : skin::FieldDisabled);
   const bool bar = Overflows();
-  const TRect text = MakeRect(inner.Left, inner.Top, bar ? std::max(inner.Left, inner.Right - ScrollWidth) : inner.Right, inner.Bottom);
+  const TRect text = MakeRect(inner.Left, inner.Top,
+                              bar ? std::max(inner.Left, inner.Right - ScrollWidth) : inner.Right, inner.Bottom);
   const int h = std::max(itemHeight_, 1);
   const std::uint32_t color = Enabled ? ColorToArgb(FontColor) : skin::TextDisabled;
   for (int i = scroll_.Position, row = 0; i < static_cast<int>(items_.size()); ++i, ++row) {
@@ -222,8 +222,8 @@ void TSkinListBox::Paint(TBitmap32& dst, int x, int y) const {
     if (selected) dst.FillRect(MakeRect(text.Left, top, text.Right, std::min(top + h, text.Bottom)), skin::Selection);
     const TSize ts = TextSize(items_[i], DefaultFont);
     const TRect clip = MakeRect(text.Left + 3, top, text.Right - 3, std::min(top + h, text.Bottom));
-    DrawText(dst, AlignedX(Alignment, clip.Left, clip.Width(), ts.Width), top + (h - ts.Height) / 2, items_[i], DefaultFont,
-             selected ? skin::SelectionText : color, clip);
+    DrawText(dst, AlignedX(Alignment, clip.Left, clip.Width(), ts.Width), top + (h - ts.Height) / 2, items_[i],
+             DefaultFont, selected ? skin::SelectionText : color, clip);
   }
   if (bar) scroll_.Paint(dst, MakeRect(text.Right, inner.Top, inner.Right, inner.Bottom), Enabled);
 }
@@ -276,7 +276,8 @@ std::string TSkinRichEdit::Text() const {
 
 void TSkinRichEdit::LinkScrollBar(TSkinScrollBar* bar) {
   scrollBar_ = bar;
-  if (bar != nullptr) bar->OnChange = [this](TSkinControl& sender) { ScrollTo(static_cast<TSkinScrollBar&>(sender).Position()); };
+  if (bar != nullptr)
+    bar->OnChange = [this](TSkinControl& sender) { ScrollTo(static_cast<TSkinScrollBar&>(sender).Position()); };
 }
 
 const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
@@ -293,7 +294,9 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
     int x = 0, inkWidth = 0;
     auto finish = [&]() {
       if (line.height == 0) line.height = LineHeight(para.Runs.empty() ? Font : para.Runs.front().Font);
-      const int shift = align == TTextAlign::Center ? (avail - inkWidth) / 2 : align == TTextAlign::Right ? avail - inkWidth : 0;
+      const int shift = align == TTextAlign::Center  ? (avail - inkWidth) / 2
+                        : align == TTextAlign::Right ? avail - inkWidth
+                                                     : 0;
       for (auto& piece : line.pieces) piece.x += indent + std::max(shift, 0);
       lines_.push_back(std::move(line));
       line = Line{{}, 0, 0};
@@ -328,7 +331,8 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
   // Keep the first line shown within reach and the scroll bar in step.
   const int innerH = std::max(Height - 2 * Margin, 1);
   int lastTop = static_cast<int>(lines_.size());
-  for (int used = 0; lastTop > 0 && used + lines_[lastTop - 1].height <= innerH; --lastTop) used += lines_[lastTop - 1].height;
+  for (int used = 0; lastTop > 0 && used + lines_[lastTop - 1].height <= innerH; --lastTop)
+    used += lines_[lastTop - 1].height;
   auto& self = const_cast<TSkinRichEdit&>(*this);
   self.topLine_ = std::clamp(topLine_, 0, lastTop);
   if (scrollBar_ != nullptr) scrollBar_->SetRange(lastTop, std::max(static_cast<int>(lines_.size()) - lastTop, 1));
@@ -367,7 +371,9 @@ void TSkinRichEdit::Paint(TBitmap32& dst, int x, int y) const {
       if (piece.run->Underline) {
         const int uy = py + LineHeight(piece.run->Font) - 2;
         if (uy >= clip.Top && uy < clip.Bottom) {
-          dst.FillRect(MakeRect(std::max(px, clip.Left), uy, std::min(px + TextSize(piece.text, piece.run->Font).Width, clip.Right), uy + 1), color);
+          dst.FillRect(MakeRect(std::max(px, clip.Left), uy,
+                                std::min(px + TextSize(piece.text, piece.run->Font).Width, clip.Right), uy + 1),
+                       color);
         }
       }
     }

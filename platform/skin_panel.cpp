@@ -7,19 +7,6 @@ namespace platform {
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
-    }
-  }
-  return lines;
-}
-
 bool Inside(const TRect& r, int x, int y) { return x >= r.Left && y >= r.Top && x < r.Right && y < r.Bottom; }
 
 // A box of text lines in the hint colours; its size for placing it.
@@ -45,7 +32,8 @@ void THintWindow::Track(const TSkinControl* control, int sceneX, int sceneY, std
 void THintWindow::Hide() { dismissed_ = true; }
 
 std::string THintWindow::Shown(std::uint32_t nowMs) const {
-  if (control_ == nullptr || dismissed_ || !control_->Visible || !control_->ShowHint || control_->Hint.empty()) return {};
+  if (control_ == nullptr || dismissed_ || !control_->Visible || !control_->ShowHint || control_->Hint.empty())
+    return {};
   const std::uint32_t rested = nowMs - since_;
   if (rested < ShowDelayMs || rested >= ShowDelayMs + HideAfterMs) return {};
   return control_->Hint;
@@ -54,7 +42,7 @@ std::string THintWindow::Shown(std::uint32_t nowMs) const {
 void THintWindow::Paint(TBitmap32& scene, std::uint32_t nowMs) const {
   const std::string text = Shown(nowMs);
   if (text.empty()) return;
-  const auto lines = Lines(text);
+  const auto lines = CaptionLines(text);
   const TSize size = TextBlockSize(lines, Font);
   const int w = size.Width + 8, h = size.Height + 6;
   const int left = std::clamp(x_ + 12, 0, std::max(scene.Width() - w, 0));
@@ -186,7 +174,7 @@ void TSkinMessageBox::Close() {
 }
 
 TRect TSkinMessageBox::BoxRect(int sceneWidth, int sceneHeight) const {
-  const TSize text = TextBlockSize(Lines(text_), Font);
+  const TSize text = TextBlockSize(CaptionLines(text_), Font);
   const int w = std::min(std::max(text.Width + 48, 280), sceneWidth);
   const int h = std::min(skin::CaptionHeight + text.Height + 76, sceneHeight);
   const int left = (sceneWidth - w) / 2, top = (sceneHeight - h) / 2;
@@ -225,19 +213,22 @@ void TSkinMessageBox::Paint(TBitmap32& scene) const {
   self.sceneH_ = scene.Height();
   const TRect box = BoxRect(scene.Width(), scene.Height());
   scene.FillRect(box, skin::PanelBody);
-  DrawGradient(scene, MakeRect(box.Left, box.Top, box.Right, box.Top + skin::CaptionHeight), skin::CaptionTop, skin::CaptionBottom);
+  DrawGradient(scene, MakeRect(box.Left, box.Top, box.Right, box.Top + skin::CaptionHeight), skin::CaptionTop,
+               skin::CaptionBottom);
   const TSize ts = TextSize(title_, Font);
   DrawText(scene, box.Left + 8, box.Top + (skin::CaptionHeight - ts.Height) / 2, title_, Font, skin::CaptionText, box);
   int ty = box.Top + skin::CaptionHeight + 16;
-  for (const auto& line : Lines(text_)) {
+  for (const auto& line : CaptionLines(text_)) {
     DrawText(scene, box.Left + 24, ty, line, Font, skin::Text, box);
     ty += LineHeight(Font);
   }
   const TRect button = ButtonRect(box);
   DrawFrame(scene, button, skin::Frame);
-  DrawBevel(scene, MakeRect(button.Left + 1, button.Top + 1, button.Right - 1, button.Bottom - 1), pressed_ ? skin::FacePressed : skin::Face, pressed_);
+  DrawBevel(scene, MakeRect(button.Left + 1, button.Top + 1, button.Right - 1, button.Bottom - 1),
+            pressed_ ? skin::FacePressed : skin::Face, pressed_);
   const TSize ok = TextSize("OK", Font);
-  DrawText(scene, button.Left + (button.Width() - ok.Width) / 2, button.Top + (button.Height() - ok.Height) / 2, "OK", Font, skin::Text, button);
+  DrawText(scene, button.Left + (button.Width() - ok.Width) / 2, button.Top + (button.Height() - ok.Height) / 2, "OK",
+           Font, skin::Text, button);
   DrawFrame(scene, box, skin::Frame);
 }
 

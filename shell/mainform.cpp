@@ -33,6 +33,7 @@ int PrintScale = 0;
 
 namespace {
 
+constexpr int GameConfigStep = 9;
 constexpr int HiScoresStep = 23;
 constexpr int GameStep = 24;
 
@@ -85,7 +86,7 @@ std::vector<std::function<void()>> CreationSteps() {
       [] { Call(Calls.ApplySkinFonts); },
       [] { CurrentPage = MainPage; },
       [] { RegisterCustomCursors(); },
-      [] { CursorMode = (OSVersion >= 6 && ColorDepth >= 16) ? 2 : 1; },
+      [] { CursorMode = CustomCursorMode(OSVersion, ColorDepth); },
       [] { WindowFrame = true; },  // the window is designed with a dialog frame
       [] {
         FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
@@ -153,9 +154,9 @@ void QuitGame() {
   quitting = true;
   RemoveIdleHandler();
   Step([] { datafiles::SaveFirstIntCfg(); });
-  Step([] { datafiles::SaveGameConfig(game::Board.PickerInput); });
-  // Only what was loaded is saved: a list or a game that never loaded must not
-  // overwrite the player's file.
+  // Only what was loaded is saved: settings, a list or a game that never
+  // loaded must not overwrite the player's file.
+  if (stepsDone >= GameConfigStep) Step([] { datafiles::SaveGameConfig(game::Board.PickerInput); });
   if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
   if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
   if (datafiles::FullScreen && fullScreenEntered) Step([] { SetScreenMode(0, 0, true); });

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "datafiles/badfiles.h"
+#include "datafiles/config.h"
 #include "datafiles/encrypt.h"
 #include "game/hiscores.h"
 #include "game/puzzles.h"
@@ -134,6 +135,21 @@ TEST_F(MainForm, AFailedCreationStepSavesNothingThatWasNotLoaded) {
   EXPECT_EQ(Bytes("HISCORE.TXT"), hiscores);
   EXPECT_EQ(Bytes("SAVED\\Temp.G8"), temp);
   EXPECT_TRUE(platform::FileExists("GAME.CFG"));  // rewritten whole for the next start
+}
+
+TEST_F(MainForm, AStepFailingBeforeTheSettingsLoadKeepsTheSettingsFile) {
+  datafiles::MusicName = "Tune";
+  datafiles::PlayerName = "Ann";
+  datafiles::SaveGameConfig(true);
+  datafiles::ResetGlobals();
+  const std::string settings = Bytes("GAME.CFG");
+  Calls.ApplySkinFonts = [] { throw std::runtime_error("no fonts"); };
+  FormCreate();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_LT(CreationStepsDone(), 9);
+  QuitGame();
+  EXPECT_TRUE(Terminated());
+  EXPECT_EQ(Bytes("GAME.CFG"), settings);
 }
 
 TEST_F(MainForm, CloseRequestCommitsTheTypedNameAndSavesEverything) {
