@@ -78,6 +78,10 @@ void SeedFromDatas(const fs::path& datas) {
            name.rfind("splash", 0) == 0 ? (name == "splash.txt" ? 1 : 3) : (name == "game.txt" ? 0 : 2));
     } else if (ext == ".txt" && logical.rfind("Menu\\", 0) == 0) {
       Seed("page_file", logical, Decoded(logical));
+    } else if (ext == ".rtf") {
+      Seed("rtf_reader", logical, Decoded(logical));
+    } else if (ext == ".txt" && logical.rfind("Info\\", 0) == 0) {
+      Seed("info_text", logical, Decoded(logical));
     } else if (name == "filelist.txt") {
       Seed("file_list", logical, Decoded(logical));
     } else if (ext == ".g8" || ext == ".g3") {
