@@ -68,6 +68,12 @@ void Translate(const SDL_Event& e, TInputEvent& out) {
       out.Y = e.button.y;
       out.Button = ButtonOf(e.button.button);
       break;
+    case SDL_MOUSEWHEEL:
+      out.Kind = TEventKind::MouseWheel;
+      out.X = e.wheel.mouseX;
+      out.Y = e.wheel.mouseY;
+      out.WheelDelta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       TranslateKey(e.key, out);

@@ -31,6 +31,7 @@ enum class TEventKind {
   MouseMove,
   MouseDown,
   MouseUp,
+  MouseWheel,
   KeyDown,  // also for each auto-repeat
   KeyUp,
   CloseRequest,  // the window's close, a quit signal, the session ending
@@ -45,6 +46,7 @@ struct TInputEvent {
   TEventKind Kind = TEventKind::None;
   int X = 0, Y = 0;  // scene pixels
   TPointerButton Button = TPointerButton::Other;
+  int WheelDelta = 0;  // notches, positive away from the user
   int VK = 0;
   bool Shift = false;
   bool Alt = false;

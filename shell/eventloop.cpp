@@ -76,6 +76,13 @@ void DispatchEvent(const platform::TInputEvent& e) {
       if (e.Button == platform::TPointerButton::Other) break;
       if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp))) SceneMouseUp();
       break;
+    case K::MouseWheel: {
+      // Only the menu's lists and the manual scroll; the board takes no wheel.
+      platform::TControlEvent wheel = MenuEventOf(e, platform::TControlEventKind::MouseWheel);
+      wheel.WheelDelta = e.WheelDelta;
+      MenuMouseEvent(wheel);
+      break;
+    }
     case K::KeyDown:
       if (!ModalBoxKeyDown(e.VK)) FormKeyDown(e.VK, e.Shift, e.Alt);
       break;

@@ -139,6 +139,20 @@ TEST_F(MenuNavTest, AModalBoxTakesTheKeysWhileItIsShown) {
   EXPECT_FALSE(MenuVisible);
 }
 
+TEST_F(MenuNavTest, TheWheelOverAListScrollsIt) {
+  InstallMenuHandlers();
+  OpenOn(10);
+  auto& f = MenuForm();
+  for (int i = 0; i < 40; ++i) f.ListBox1.Add("Set " + std::to_string(i));
+  platform::TInputEvent wheel;
+  wheel.Kind = platform::TEventKind::MouseWheel;
+  wheel.X = f.MenuPanel.Left + f.ListBox1.Left + 20;
+  wheel.Y = f.MenuPanel.Top + f.ListBox1.Top + 20;
+  wheel.WheelDelta = -2;  // towards the user: further down the list
+  DispatchEvent(wheel);
+  EXPECT_GT(f.ListBox1.TopIndex(), 0);
+}
+
 TEST_F(MenuNavTest, NamePageTakesTheTypedNameOnEnter) {
   ToggleMenu(true);
   EXPECT_EQ(CurrentPage, PageEnterName);
