@@ -15,13 +15,15 @@ struct TFont::Impl {
   TTF_Font* font = nullptr;
 };
 
-TFont::TFont(const std::string& fontFile, int pointSize) : impl_(std::make_unique<Impl>()) {
+TFont::TFont(const std::string& fontFile, int pointSize, bool italic) : impl_(std::make_unique<Impl>()) {
   if (TTF_Init() != 0) throw EFOpenError(fontFile);
   impl_->font = TTF_OpenFontDPI(fontFile.c_str(), pointSize, 96, 96);
   if (impl_->font == nullptr) {
     TTF_Quit();
     throw EFOpenError(fontFile);
   }
+  // Slanted by the font library: the upright face serves its italic too.
+  if (italic) TTF_SetFontStyle(impl_->font, TTF_STYLE_ITALIC);
 }
 
 TFont::~TFont() {

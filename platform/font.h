@@ -18,7 +18,7 @@ class TFont {
  public:
   // `pointSize` at 96 dots per inch, as the desktop's fonts are measured.
   // EFOpenError when the file cannot be opened as a font.
-  TFont(const std::string& fontFile, int pointSize);
+  TFont(const std::string& fontFile, int pointSize, bool italic = false);
   ~TFont();
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;

@@ -7,6 +7,13 @@ namespace platform {
 
 namespace {
 
+// The font a run is drawn in: its own, slanted when the run is italic.
+TSkinFont RunFont(const TRichRun& run) {
+  TSkinFont font = run.Font;
+  font.Italic = font.Italic || run.Italic;
+  return font;
+}
+
 void DrawArrow(TBitmap32& dst, const TRect& r, bool up, bool enabled) {
   DrawBevel(dst, r, enabled ? skin::Face : skin::FaceDisabled, false);
   const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
@@ -293,7 +300,7 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
     Line line{{}, 0, 0};
     int x = 0, inkWidth = 0;
     auto finish = [&]() {
-      if (line.height == 0) line.height = LineHeight(para.Runs.empty() ? Font : para.Runs.front().Font);
+      if (line.height == 0) line.height = LineHeight(para.Runs.empty() ? Font : RunFont(para.Runs.front()));
       const int shift = align == TTextAlign::Center  ? (avail - inkWidth) / 2
                         : align == TTextAlign::Right ? avail - inkWidth
                                                      : 0;
@@ -312,15 +319,15 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
         std::size_t inkEnd = end;
         while (end < run.Text.size() && run.Text[end] == ' ') ++end;
         const std::string word = run.Text.substr(i, end - i);
-        const int ink = TextSize(run.Text.substr(i, inkEnd - i), run.Font).Width;
+        const int ink = TextSize(run.Text.substr(i, inkEnd - i), RunFont(run)).Width;
         if (x > 0 && x + ink > avail) finish();
-        const int w = TextSize(word, run.Font).Width;
+        const int w = TextSize(word, RunFont(run)).Width;
         if (!line.pieces.empty() && line.pieces.back().run == &run) {
           line.pieces.back().text += word;
         } else {
           line.pieces.push_back(Piece{x, &run, word});
         }
-        line.height = std::max(line.height, LineHeight(run.Font));
+        line.height = std::max(line.height, LineHeight(RunFont(run)));
         inkWidth = x + ink;
         x += w;
         i = end;
@@ -364,15 +371,15 @@ void TSkinRichEdit::Paint(TBitmap32& dst, int x, int y) const {
   int ty = clip.Top;
   for (std::size_t i = static_cast<std::size_t>(std::max(topLine_, 0)); i < lines.size() && ty < clip.Bottom; ++i) {
     for (const auto& piece : lines[i].pieces) {
-      const std::uint32_t color = Enabled ? ColorToArgb(piece.run->Font.Color) : skin::TextDisabled;
+      const std::uint32_t color = Enabled ? ColorToArgb(RunFont(*piece.run).Color) : skin::TextDisabled;
       const int px = clip.Left + piece.x;
-      const int py = ty + lines[i].height - LineHeight(piece.run->Font);
-      DrawText(dst, px, py, piece.text, piece.run->Font, color, clip);
+      const int py = ty + lines[i].height - LineHeight(RunFont(*piece.run));
+      DrawText(dst, px, py, piece.text, RunFont(*piece.run), color, clip);
       if (piece.run->Underline) {
-        const int uy = py + LineHeight(piece.run->Font) - 2;
+        const int uy = py + LineHeight(RunFont(*piece.run)) - 2;
         if (uy >= clip.Top && uy < clip.Bottom) {
           dst.FillRect(MakeRect(std::max(px, clip.Left), uy,
-                                std::min(px + TextSize(piece.text, piece.run->Font).Width, clip.Right), uy + 1),
+                                std::min(px + TextSize(piece.text, RunFont(*piece.run)).Width, clip.Right), uy + 1),
                        color);
         }
       }

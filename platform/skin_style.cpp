@@ -35,8 +35,8 @@ constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 96;
 constexpr std::size_t kMaxCachedTexts = 2048;
 
-using FontKey = std::pair<int, bool>;
-using TextKey = std::tuple<int, bool, std::string>;
+using FontKey = std::tuple<int, bool, bool>;  // points, bold, italic
+using TextKey = std::tuple<FontKey, std::string>;
 
 struct StyleState {
   std::map<FontKey, std::unique_ptr<TFont>> fonts;
@@ -58,7 +58,9 @@ std::string PlainFontFile() {
   return FindFontFile("DejaVu Sans", false);
 }
 
-FontKey KeyOf(const TSkinFont& font) { return {std::clamp(font.Size, kMinPoints, kMaxPoints), font.Bold}; }
+FontKey KeyOf(const TSkinFont& font) {
+  return {std::clamp(font.Size, kMinPoints, kMaxPoints), font.Bold, font.Italic};
+}
 
 // The opened font, or null when no font file could be opened: text then draws
 // as nothing rather than failing every frame.
@@ -68,9 +70,10 @@ const TFont* FontFor(const TSkinFont& font) {
   if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second.get();
   if (s.failed.count(key) != 0) return nullptr;
   try {
-    if (key.second && s.boldFile.empty()) s.boldFile = SkinFontFile();
-    if (!key.second && s.plainFile.empty()) s.plainFile = PlainFontFile();
-    auto opened = std::make_unique<TFont>(key.second ? s.boldFile : s.plainFile, key.first);
+    const auto [points, bold, italic] = key;
+    if (bold && s.boldFile.empty()) s.boldFile = SkinFontFile();
+    if (!bold && s.plainFile.empty()) s.plainFile = PlainFontFile();
+    auto opened = std::make_unique<TFont>(bold ? s.boldFile : s.plainFile, points, italic);
     return s.fonts.emplace(key, std::move(opened)).first->second.get();
   } catch (const std::exception&) {
     s.failed[key] = true;
@@ -82,8 +85,7 @@ const TBitmap32* Coverage(const std::string& text, const TSkinFont& font) {
   const TFont* f = FontFor(font);
   if (f == nullptr || text.empty()) return nullptr;
   StyleState& s = State();
-  const FontKey fk = KeyOf(font);
-  TextKey key{fk.first, fk.second, text};
+  TextKey key{KeyOf(font), text};
   if (auto it = s.texts.find(key); it != s.texts.end()) return &it->second;
   if (s.texts.size() >= kMaxCachedTexts) s.texts.clear();
   const TSize size = f->TextExtent(text);

@@ -9,11 +9,13 @@
 
 namespace platform {
 
-// A font as the controls hold it: size in points, bold or plain, and a TColor.
+// A font as the controls hold it: size in points, bold or plain, upright or
+// italic, and a TColor.
 struct TSkinFont {
   int Size = 8;
   bool Bold = true;
   std::int32_t Color = static_cast<std::int32_t>(0x80000008);  // clWindowText
+  bool Italic = false;
   bool operator==(const TSkinFont&) const = default;
 };
 

@@ -349,3 +349,19 @@ TEST(SkinControlsPaint, OutlandishSizesDrawNothingAndNeverFail) {
 }
 
 }  // namespace
+
+TEST(SkinRichEdit, ItalicAndUnderlinedRunsLookTheirPart) {
+  auto paint = [](bool italic, bool underline) {
+    TSkinRichEdit edit("edit");
+    edit.SetBounds(0, 0, 200, 40);
+    TRichRun run{"Hinweise kosten Zeit", SkinFont(), italic, underline};
+    edit.SetParagraphs({TRichParagraph{{run}}});
+    TBitmap32 dst(200, 40);
+    edit.Paint(dst, 0, 0);
+    return std::vector<std::uint32_t>(dst.Bits(), dst.Bits() + 200 * 40);
+  };
+  const auto upright = paint(false, false);
+  EXPECT_NE(paint(true, false), upright);
+  EXPECT_NE(paint(false, true), upright);
+  EXPECT_NE(paint(true, false), paint(false, true));
+}
