@@ -93,15 +93,7 @@ class Game {
   // A close request, as the desktop sends when the session ends; the exit status.
   int Close() {
     kill(pid_, SIGTERM);
-    int status = -1;
-    for (int i = 0; i < 100; ++i) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return -1;
+    return WaitExit();
   }
 
  private:
