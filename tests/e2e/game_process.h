@@ -89,9 +89,13 @@ class Game {
     Xdo("key --window " + window_ + " " + key);
     Pause();
   }
-  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+  // Long enough for a busy machine's game to take the input and run the frames
+  // that act on it: a click uses the hit test of the frame before it.
+  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(700)); }
   // A close request, as the desktop sends when the session ends; the exit status.
   int Close() {
+    // The close request must not overtake input the game has not read yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(pid_, SIGTERM);
     return WaitExit();
   }
