@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/clock.h"
+#include "platform/readiness.h"
 #include "platform/window.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
@@ -44,7 +45,7 @@ platform::TControlEvent MenuEventOf(const platform::TInputEvent& e, platform::TC
   m.Y = e.Y;
   m.Button = e.Button == platform::TPointerButton::Right    ? platform::TMouseButton::Right
              : e.Button == platform::TPointerButton::Middle ? platform::TMouseButton::Middle
-                                                             : platform::TMouseButton::Left;
+                                                            : platform::TMouseButton::Left;
   m.TimeMs = static_cast<std::uint32_t>(platform::TickCount64());
   return m;
 }
@@ -70,7 +71,8 @@ void DispatchEvent(const platform::TInputEvent& e) {
       break;
     case K::MouseDown:
       if (e.Button == platform::TPointerButton::Other) break;
-      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseDown))) SceneMouseDown(SceneButtonOf(e.Button));
+      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseDown)))
+        SceneMouseDown(SceneButtonOf(e.Button));
       break;
     case K::MouseUp:
       if (e.Button == platform::TPointerButton::Other) break;
@@ -109,6 +111,7 @@ void RunMessageLoop() {
     if (terminated) break;
     // The queue is empty: one frame, then its repaint, which paces the loop.
     if (IdleHandlerInstalled()) ShowingErrors(IdleLoop);
+    platform::ReportFrameHandled();
     if (RepaintRequested && Repaint()) continue;
     if (platform::WaitInputEvent(event, -1)) ShowingErrors([&] { DispatchEvent(event); });
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The real program started under a test's X display, driven with xdotool:
-// clicks at scene pixels, keys, typed text, and a close request.
+// clicks at scene pixels, keys, typed text, and a close request. After each
+// input the driver waits for the game's own report that it handled it (the
+// frame numbers written to KELVANE_READY_FILE), never for the clock alone.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -27,10 +30,13 @@ inline std::string Run(const std::string& cmd) {
 
 class Game {
  public:
-  Game(const fs::path& folder, const std::string& display) : display_(display) {
+  Game(const fs::path& folder, const std::string& display)
+      : display_(display), ready_(folder / ("ready-" + std::to_string(getpid()))) {
+    fs::remove(ready_);
     pid_ = fork();
     if (pid_ == 0) {
       setenv("DISPLAY", display.c_str(), 1);
+      setenv("KELVANE_READY_FILE", ready_.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       unsetenv("SDL_VIDEODRIVER");  // the tests' dummy driver would give the game no window
       // The display's driver libraries, loaded at run time, keep allocations
@@ -46,6 +52,7 @@ class Game {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
+    fs::remove(ready_);
   }
   // The main window's id once it is shown; empty when it never came.
   std::string Window() {
@@ -55,55 +62,76 @@ class Game {
         window_ = ids.substr(0, ids.find('\n'));
         // The window shows before the main window's creation has loaded the
         // sets and the game; input sent earlier would meet an empty board.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (!WaitFrame(1)) window_.clear();
+        break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return window_;
   }
+  // The number of the last frame whose input the game has handled; 0 before the first.
+  std::uint64_t Frame() const {
+    std::ifstream in(ready_);
+    std::uint64_t n = 0;
+    in >> n;
+    return n;
+  }
+  // Waits until frame `n` was handled; false when the game stopped reporting.
+  bool WaitFrame(std::uint64_t n) {
+    for (int i = 0; i < 6000; ++i) {
+      if (Frame() >= n) return true;
+      if (Ended()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  // Returns once the game has polled and handled everything sent before the
+  // call: the frame after the next one began its poll after this call.
+  bool Settle() {
+    const std::uint64_t now = Frame();
+    return WaitFrame(now + 2);
+  }
   std::string Xdo(const std::string& args) { return Run("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
-  // Points at scene pixel (x, y), lets a few frames run the hit test, clicks.
+  // Points at scene pixel (x, y), lets a frame run the hit test, clicks.
   void ClickAt(int x, int y, int button) {
     Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-    Pause();
+    Settle();
     Xdo("click " + std::to_string(button));
-    Pause();
+    Settle();
   }
   void Type(const std::string& text) {
     Xdo("type --window " + window_ + " --delay 80 '" + text + "'");
-    Pause();
+    Settle();
   }
   // Waits for the program to end by itself; its exit status, -1 when it did not.
   int WaitExit() {
-    int status = -1;
-    for (int i = 0; i < 100; ++i) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return -1;
+    for (int i = 0; i < 300 && !Ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return Ended() && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
+  // True once the program has ended; its wait status is kept for WaitExit.
+  bool Ended() {
+    if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = -1;
+    return pid_ <= 0;
   }
   void Key(const std::string& key) {
     Xdo("key --window " + window_ + " " + key);
-    Pause();
+    Settle();
   }
-  // Long enough for a busy machine's game to take the input and run the frames
-  // that act on it: a click uses the hit test of the frame before it.
-  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(700)); }
   // A close request, as the desktop sends when the session ends; the exit status.
   int Close() {
     // The close request must not overtake input the game has not read yet.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Settle();
     kill(pid_, SIGTERM);
     return WaitExit();
   }
+  pid_t Pid() const { return pid_; }
 
  private:
   std::string display_;
+  fs::path ready_;
   std::string window_;
   pid_t pid_ = -1;
+  int status_ = -1;
 };
 
 }  // namespace e2etest

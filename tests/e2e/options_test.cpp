@@ -75,11 +75,11 @@ TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextSta
     // scene's menu button opens the main page.
     // A scene button acts in the frame after its press: hold it a moment.
     game.Xdo("mousemove --window " + game.Window() + " 685 535");
-    Game::Pause();
+    game.Settle();
     game.Xdo("mousedown 1");
-    Game::Pause();
+    game.Settle();
     game.Xdo("mouseup 1");
-    Game::Pause();
+    game.Settle();
     game.ClickAt(PageX + 445, PageY + 132, 1);  // Options
     auto [dx, dy] = ListItem(24, 198, 176, 1);  // digits: BIG, Script
     game.ClickAt(dx, dy, 1);
@@ -108,7 +108,7 @@ TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextSta
   {
     Game game(scratch.Path(), display.Name());
     ASSERT_FALSE(game.Window().empty());
-    Game::Pause();
+    game.Settle();
     EXPECT_EQ(game.Close(), 0);
   }
   const Settings again = ReadSettings();

@@ -142,7 +142,7 @@ TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
   {
     Game game(scratch.Path(), display.Name());
     ASSERT_FALSE(game.Window().empty());
-    Game::Pause();
+    game.Settle();
     EXPECT_EQ(game.Close(), 0);
   }
   const Snapshot again = ReadTemp();
