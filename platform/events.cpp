@@ -104,6 +104,23 @@ int VirtualKey(std::int32_t k) {
       return VK_RETURN;
     case SDLK_ESCAPE:
       return VK_ESCAPE;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_KP_PLUS:
+      return VK_ADD;
+    case SDLK_KP_MINUS:
+      return VK_SUBTRACT;
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+      return VK_OEM_PLUS;
     case SDLK_SPACE:
       return VK_SPACE;
     case SDLK_LSHIFT:

@@ -7,19 +7,27 @@
 namespace platform {
 
 constexpr int VK_BACK = 8;
+constexpr int VK_TAB = 9;
 constexpr int VK_RETURN = 13;
 constexpr int VK_SHIFT = 16;
 constexpr int VK_CONTROL = 17;
 constexpr int VK_MENU = 18;  // Alt
 constexpr int VK_ESCAPE = 27;
 constexpr int VK_SPACE = 32;
+constexpr int VK_PRIOR = 33;  // Page Up
+constexpr int VK_NEXT = 34;   // Page Down
+constexpr int VK_END = 35;
+constexpr int VK_HOME = 36;
 constexpr int VK_LEFT = 37;
 constexpr int VK_UP = 38;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
 constexpr int VK_DELETE = 46;
+constexpr int VK_ADD = 107;       // keypad +
+constexpr int VK_SUBTRACT = 109;  // keypad -
 constexpr int VK_F1 = 112;
 constexpr int VK_OEM_1 = 186;      // ";" US, "ü" German
+constexpr int VK_OEM_PLUS = 187;   // "=" US, "+" German
 constexpr int VK_OEM_MINUS = 189;  // "-"
 constexpr int VK_OEM_3 = 192;      // "`" US, "ö" German
 constexpr int VK_OEM_4 = 219;      // "[" US, "ß" German

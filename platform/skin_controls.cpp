@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/skin_panel.h"
 
 namespace platform {
@@ -76,6 +77,21 @@ void TSkinControl::SetBounds(int left, int top, int width, int height) {
   Height = height;
 }
 
+bool TSkinControl::Focused() const { return Parent != nullptr && Parent->FocusedControl() == this; }
+
+bool TSkinControl::SpaceKeyDown(int vk) {
+  if (vk != VK_SPACE) return false;
+  spaceDown_ = true;  // auto-repeats keep it pressed
+  return true;
+}
+
+bool TSkinControl::SpaceKeyUp(int vk) {
+  if (vk != VK_SPACE || !spaceDown_) return false;
+  spaceDown_ = false;
+  Clicked();
+  return true;
+}
+
 void TSkinControl::MouseDown(int, int, TMouseButton button) {
   if (button == TMouseButton::Left) pressed_ = true;
 }
@@ -107,7 +123,7 @@ void TSkinButton::Paint(TBitmap32& dst, int x, int y) const {
   const TRect r = ControlRect(x, y, Width, Height);
   if (r.Empty()) return;
   std::uint32_t face = skin::Face;
-  const bool down = pressed_ && Hovered();
+  const bool down = (pressed_ && Hovered()) || spaceDown_;
   if (!Enabled) {
     face = skin::FaceDisabled;
   } else if (down) {
@@ -122,7 +138,18 @@ void TSkinButton::Paint(TBitmap32& dst, int x, int y) const {
   DrawText(dst, r.Left + (r.Width() - ts.Width) / 2 + shift, r.Top + (r.Height() - ts.Height) / 2 + shift, Caption,
            DefaultFont, Enabled ? skin::Text : skin::TextDisabled,
            MakeRect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2));
+  if (Focused() && Enabled) DrawFocusFrame(dst, MakeRect(r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4), skin::Text);
 }
+
+bool TSkinButton::KeyDown(int vk, bool) {
+  if (vk == VK_RETURN) {
+    Clicked();
+    return true;
+  }
+  return SpaceKeyDown(vk);
+}
+
+bool TSkinButton::KeyUp(int vk) { return SpaceKeyUp(vk); }
 
 // ---- label ----
 
@@ -212,9 +239,37 @@ void TSkinCheckRadioBox::Paint(TBitmap32& dst, int x, int y) const {
     if (checked_) DrawCheckMark(dst, box, Enabled ? skin::Mark : skin::TextDisabled);
   }
   const TSize ts = TextSize(Caption, DefaultFont);
-  DrawText(dst, box.Right + 6, r.Top + (r.Height() - ts.Height) / 2, Caption, DefaultFont,
-           Enabled ? ColorToArgb(DefaultFont.Color) : skin::TextDisabled, r);
+  const int ty = r.Top + (r.Height() - ts.Height) / 2;
+  const std::uint32_t textColor = Enabled ? ColorToArgb(DefaultFont.Color) : skin::TextDisabled;
+  DrawText(dst, box.Right + 6, ty, Caption, DefaultFont, textColor, r);
+  if (Focused() && Enabled) {
+    const TRect mark = MakeRect(box.Right + 3, std::max(ty - 1, r.Top), std::min(box.Right + 9 + ts.Width, r.Right),
+                                std::min(ty + ts.Height + 1, r.Bottom));
+    DrawFocusFrame(dst, mark, textColor);
+  }
 }
+
+bool TSkinCheckRadioBox::KeyDown(int vk, bool) {
+  if (SpaceKeyDown(vk)) return true;
+  const bool back = vk == VK_UP || vk == VK_LEFT;
+  if (!Radio || Parent == nullptr || (!back && vk != VK_DOWN && vk != VK_RIGHT)) return false;
+  // The group's boxes in tab order, wrapping, as arrows move in a radio group.
+  std::vector<TSkinCheckRadioBox*> group;
+  for (TSkinControl* c : Parent->TabOrdered()) {
+    if (c->Kind() != TControlKind::CheckRadioBox) continue;
+    auto* box = static_cast<TSkinCheckRadioBox*>(c);
+    if (box == this || (box->Radio && box->GroupIndex == GroupIndex && Parent->CanFocus(*box))) group.push_back(box);
+  }
+  const auto at = std::find(group.begin(), group.end(), this) - group.begin();
+  const auto n = static_cast<std::ptrdiff_t>(group.size());
+  TSkinCheckRadioBox* next = group[static_cast<std::size_t>((at + (back ? n - 1 : 1)) % n)];
+  if (next == this) return true;
+  Parent->SetFocus(next);
+  next->Clicked();
+  return true;
+}
+
+bool TSkinCheckRadioBox::KeyUp(int vk) { return SpaceKeyUp(vk); }
 
 // ---- track bar ----
 
@@ -254,6 +309,39 @@ void TSkinTrackBar::MouseMove(int x, int) {
   if (pressed_) SetValue(ValueAt(x));
 }
 
+int TSkinTrackBar::PageStep() const {
+  return static_cast<int>(std::max<std::int64_t>((std::int64_t{max_} - min_) / 10, 1));
+}
+
+bool TSkinTrackBar::KeyDown(int vk, bool) {
+  const std::int64_t v = value_;
+  std::int64_t to = v;
+  switch (vk) {
+    case VK_LEFT:
+      to = v - 1;
+      break;
+    case VK_RIGHT:
+      to = v + 1;
+      break;
+    case VK_NEXT:
+      to = v - PageStep();
+      break;
+    case VK_PRIOR:
+      to = v + PageStep();
+      break;
+    case VK_HOME:
+      to = min_;
+      break;
+    case VK_END:
+      to = max_;
+      break;
+    default:
+      return false;
+  }
+  SetValue(static_cast<int>(std::clamp<std::int64_t>(to, min_, max_)));
+  return true;
+}
+
 void TSkinTrackBar::Paint(TBitmap32& dst, int x, int y) const {
   const TRect r = ControlRect(x, y, Width, Height);
   if (r.Empty()) return;
@@ -268,6 +356,7 @@ void TSkinTrackBar::Paint(TBitmap32& dst, int x, int y) const {
       Enabled ? (pressed_ ? skin::FacePressed : (Hovered() ? skin::FaceHover : skin::Face)) : skin::FaceDisabled;
   DrawFrame(dst, MakeRect(tx, r.Top + 1, tx + ThumbWidth, r.Bottom - 1), skin::Frame);
   DrawBevel(dst, MakeRect(tx + 1, r.Top + 2, tx + ThumbWidth - 1, r.Bottom - 2), face, false);
+  if (Focused() && Enabled) DrawFocusFrame(dst, r, skin::Text);
 }
 
 // ---- image ----

@@ -2,7 +2,8 @@
 // The skinned menu controls in place of the skin pack's: a common base with the
 // properties page files set, and the button, label, check or radio box, track
 // bar and image. Each control paints itself into a bitmap at a given origin and
-// takes mouse input in its own coordinates from the panel that owns it.
+// takes mouse input in its own coordinates from the panel that owns it, and
+// keys while it has the panel's focus.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,6 +60,13 @@ class TSkinControl {
   TNotifyEvent OnClick, OnMouseEnter, OnMouseLeave;
   TMouseEvent OnMouseDown;
 
+  // Where the control comes when Tab walks the panel; equal numbers keep the
+  // panel's order.
+  int TabOrder = 0;
+  // Controls that Tab and a click can give the focus to.
+  virtual bool TabStop() const { return false; }
+  bool Focused() const;
+
   void SetBounds(int left, int top, int width, int height);
   bool Hovered() const { return hovered_; }
 
@@ -73,6 +81,12 @@ class TSkinControl {
   virtual void MouseWheel(int /*delta*/) {}
   void MouseEntered();
   void MouseLeft();
+  // Keys from the panel while the control has the focus; true when the
+  // control takes the key.
+  virtual bool KeyDown(int /*vk*/, bool /*shift*/) { return false; }
+  virtual bool KeyUp(int /*vk*/) { return false; }
+  // The focus went elsewhere: a key press not yet released is dropped.
+  virtual void FocusLost() { spaceDown_ = false; }
 
  protected:
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
@@ -80,7 +94,12 @@ class TSkinControl {
   virtual void Clicked() {
     if (OnClick) OnClick(*this);
   }
+  // Space presses the control and its release clicks it, as with push buttons
+  // and check boxes on the desktop.
+  bool SpaceKeyDown(int vk);
+  bool SpaceKeyUp(int vk);
   bool pressed_ = false;
+  bool spaceDown_ = false;
 
  private:
   bool hovered_ = false;
@@ -90,7 +109,11 @@ class TSkinButton : public TSkinControl {
  public:
   using TSkinControl::TSkinControl;
   TControlKind Kind() const override { return TControlKind::Button; }
+  bool TabStop() const override { return true; }
   void Paint(TBitmap32& dst, int x, int y) const override;
+  // Space (on its release) and Enter click the button.
+  bool KeyDown(int vk, bool shift) override;
+  bool KeyUp(int vk) override;
 
   std::string SkinDataName = "button";
   std::string Caption;
@@ -126,7 +149,12 @@ class TSkinCheckRadioBox : public TSkinControl {
  public:
   using TSkinControl::TSkinControl;
   TControlKind Kind() const override { return TControlKind::CheckRadioBox; }
+  bool TabStop() const override { return true; }
   void Paint(TBitmap32& dst, int x, int y) const override;
+  // Space clicks the box on its release; in a radio group the arrows move to
+  // the group's previous or next box and click it, which checks it.
+  bool KeyDown(int vk, bool shift) override;
+  bool KeyUp(int vk) override;
 
   // Assigning fires OnClick at once, as the skin pack's box does: a check box on
   // every assignment, a radio box only when it becomes checked. Checking a radio
@@ -153,9 +181,15 @@ class TSkinTrackBar : public TSkinControl {
  public:
   using TSkinControl::TSkinControl;
   TControlKind Kind() const override { return TControlKind::TrackBar; }
+  bool TabStop() const override { return true; }
   void Paint(TBitmap32& dst, int x, int y) const override;
   void MouseDown(int x, int y, TMouseButton button) override;
   void MouseMove(int x, int y) override;
+  // Left and Right step by one, Page Down and Page Up by PageStep, Home and
+  // End go to the limits.
+  bool KeyDown(int vk, bool shift) override;
+  // A tenth of the range, at least one.
+  int PageStep() const;
 
   void SetMinValue(int value);
   void SetMaxValue(int value);

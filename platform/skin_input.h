@@ -1,12 +1,12 @@
 #pragma once
-// The input our skinned controls take: mouse events in scene pixels and the few
-// keys a modal box reads. The window layer translates its events into these, so
+// The input our skinned controls take: mouse events in scene pixels and keys as
+// virtual-key numbers. The window layer translates its events into these, so
 // tests drive the controls without a display.
 #include <cstdint>
 
 namespace platform {
 
-enum class TControlEventKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown };
+enum class TControlEventKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp };
 
 enum class TMouseButton { Left, Right, Middle };
 
@@ -15,8 +15,9 @@ struct TControlEvent {
   int X = 0, Y = 0;  // scene pixels
   TMouseButton Button = TMouseButton::Left;
   int WheelDelta = 0;       // notches: positive away from the user (scrolls up)
-  int VK = 0;               // virtual-key number of a KeyDown
+  int VK = 0;               // virtual-key number of a KeyDown or KeyUp
   std::uint32_t TimeMs = 0;  // a running millisecond clock, for the hint delay
+  bool Shift = false, Alt = false;
 };
 
 inline TControlEvent MouseMoveAt(int x, int y, std::uint32_t timeMs = 0) {
@@ -30,6 +31,21 @@ inline TControlEvent MouseUpAt(int x, int y, TMouseButton b = TMouseButton::Left
 }
 inline TControlEvent WheelAt(int x, int y, int delta) {
   return {TControlEventKind::MouseWheel, x, y, TMouseButton::Left, delta, 0, 0};
+}
+
+inline TControlEvent KeyDownOf(int vk, bool shift = false, bool alt = false) {
+  TControlEvent e;
+  e.Kind = TControlEventKind::KeyDown;
+  e.VK = vk;
+  e.Shift = shift;
+  e.Alt = alt;
+  return e;
+}
+inline TControlEvent KeyUpOf(int vk) {
+  TControlEvent e;
+  e.Kind = TControlEventKind::KeyUp;
+  e.VK = vk;
+  return e;
 }
 
 }  // namespace platform

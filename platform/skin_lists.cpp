@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/events.h"
+
 namespace platform {
 
 namespace {
@@ -208,6 +210,40 @@ void TSkinListBox::MouseWheel(int delta) {
   scroll_.SetPosition(scroll_.Position - 3 * delta);
 }
 
+bool TSkinListBox::KeyDown(int vk, bool) {
+  const int count = static_cast<int>(items_.size());
+  const int page = std::max(VisibleRows() - 1, 1);
+  int to = itemIndex_;
+  switch (vk) {
+    case VK_UP:
+      to = itemIndex_ < 0 ? 0 : itemIndex_ - 1;
+      break;
+    case VK_DOWN:
+      to = itemIndex_ + 1;  // with nothing selected, the first item
+      break;
+    case VK_HOME:
+      to = 0;
+      break;
+    case VK_END:
+      to = count - 1;
+      break;
+    case VK_PRIOR:
+      to = itemIndex_ < 0 ? 0 : itemIndex_ - page;
+      break;
+    case VK_NEXT:
+      to = itemIndex_ < 0 ? 0 : itemIndex_ + page;
+      break;
+    default:
+      return false;
+  }
+  if (count == 0) return true;
+  to = std::clamp(to, 0, count - 1);
+  if (to == itemIndex_) return true;
+  SetItemIndex(to);
+  if (OnListBoxClick) OnListBoxClick(*this);
+  return true;
+}
+
 void TSkinListBox::Paint(TBitmap32& dst, int x, int y) const {
   const TRect r = ControlRect(x, y, Width, Height);
   if (r.Width() < 3 || r.Height() < 3) return;
@@ -231,7 +267,12 @@ void TSkinListBox::Paint(TBitmap32& dst, int x, int y) const {
     const TRect clip = MakeRect(text.Left + 3, top, text.Right - 3, std::min(top + h, text.Bottom));
     DrawText(dst, AlignedX(Alignment, clip.Left, clip.Width(), ts.Width), top + (h - ts.Height) / 2, items_[i],
              DefaultFont, selected ? skin::SelectionText : color, clip);
+    if (selected && Focused() && Enabled)
+      DrawFocusFrame(dst, MakeRect(text.Left, top, text.Right, std::min(top + h, text.Bottom)), skin::SelectionText);
   }
+  // With no item selected in sight, the mark goes round the list.
+  const bool markShown = itemIndex_ >= scroll_.Position && itemIndex_ < scroll_.Position + VisibleRows();
+  if (Focused() && Enabled && !markShown) DrawFocusFrame(dst, text, skin::Selection);
   if (bar) scroll_.Paint(dst, MakeRect(text.Right, inner.Top, inner.Right, inner.Bottom), Enabled);
 }
 
@@ -361,6 +402,43 @@ void TSkinRichEdit::ScrollTo(int line) {
 
 void TSkinRichEdit::MouseWheel(int delta) { ScrollTo(topLine_ - 3 * delta); }
 
+int TSkinRichEdit::LinesShown() const {
+  const auto& lines = Layout();
+  const int innerH = std::max(Height - 2 * Margin, 1);
+  int used = 0, n = 0;
+  for (std::size_t i = static_cast<std::size_t>(std::max(topLine_, 0)); i < lines.size(); ++i) {
+    used += lines[i].height;
+    if (used > innerH) break;
+    ++n;
+  }
+  return std::max(n, 1);
+}
+
+bool TSkinRichEdit::KeyDown(int vk, bool) {
+  switch (vk) {
+    case VK_UP:
+      ScrollTo(topLine_ - 1);
+      return true;
+    case VK_DOWN:
+      ScrollTo(topLine_ + 1);
+      return true;
+    case VK_PRIOR:
+      ScrollTo(topLine_ - LinesShown());
+      return true;
+    case VK_NEXT:
+      ScrollTo(topLine_ + LinesShown());
+      return true;
+    case VK_HOME:
+      ScrollTo(0);
+      return true;
+    case VK_END:
+      ScrollTo(LineCount());
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TSkinRichEdit::Paint(TBitmap32& dst, int x, int y) const {
   const TRect r = ControlRect(x, y, Width, Height);
   if (r.Width() < 3 || r.Height() < 3) return;
@@ -386,6 +464,8 @@ void TSkinRichEdit::Paint(TBitmap32& dst, int x, int y) const {
     }
     ty += lines[i].height;
   }
+  if (Focused() && Enabled)
+    DrawFocusFrame(dst, MakeRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), skin::Selection);
 }
 
 }  // namespace platform

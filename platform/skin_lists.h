@@ -54,10 +54,14 @@ class TSkinListBox : public TSkinControl {
  public:
   using TSkinControl::TSkinControl;
   TControlKind Kind() const override { return TControlKind::ListBox; }
+  bool TabStop() const override { return true; }
   void Paint(TBitmap32& dst, int x, int y) const override;
   void MouseDown(int x, int y, TMouseButton button) override;
   void MouseMove(int x, int y) override;
   void MouseWheel(int delta) override;
+  // Up, Down, Home, End, Page Up and Page Down move the selection; a move to
+  // another item fires OnListBoxClick, as a click on that item does.
+  bool KeyDown(int vk, bool shift) override;
 
   void Add(const std::string& item);  // in order, or sorted while Sorted is on
   void Clear();
@@ -117,8 +121,12 @@ class TSkinRichEdit : public TSkinControl {
  public:
   using TSkinControl::TSkinControl;
   TControlKind Kind() const override { return TControlKind::RichEdit; }
+  bool TabStop() const override { return true; }
   void Paint(TBitmap32& dst, int x, int y) const override;
   void MouseWheel(int delta) override;
+  // Up and Down scroll by a line, Page Up and Page Down by the lines shown,
+  // Home and End to the start and the end.
+  bool KeyDown(int vk, bool shift) override;
 
   void Clear();
   // Appends a paragraph in the default font.
@@ -155,6 +163,8 @@ class TSkinRichEdit : public TSkinControl {
   };
   const std::vector<Line>& Layout() const;
   void LayoutChanged();
+  // The lines shown whole from the first line shown, at least one.
+  int LinesShown() const;
 
   std::vector<TRichParagraph> paragraphs_;
   int topLine_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/events.h"
+
 namespace platform {
 
 namespace {
@@ -93,7 +95,96 @@ void TSkinPanel::SetHovered(TSkinControl* control) {
   if (control != nullptr) control->MouseEntered();
 }
 
+bool TSkinPanel::CanFocus(const TSkinControl& c) const {
+  return c.Parent == this && c.Visible && c.Enabled && c.TabStop();
+}
+
+TSkinControl* TSkinPanel::FocusedControl() const {
+  return focused_ != nullptr && CanFocus(*focused_) ? focused_ : nullptr;
+}
+
+void TSkinPanel::SetFocus(TSkinControl* control) {
+  if (control == focused_) return;
+  TSkinControl* old = focused_;
+  focused_ = control;
+  if (old != nullptr) old->FocusLost();
+}
+
+std::vector<TSkinControl*> TSkinPanel::TabOrdered() const {
+  std::vector<TSkinControl*> order = controls_;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const TSkinControl* a, const TSkinControl* b) { return a->TabOrder < b->TabOrder; });
+  return order;
+}
+
+namespace {
+
+bool InRadioGroup(const TSkinControl& c) {
+  return c.Kind() == TControlKind::CheckRadioBox && static_cast<const TSkinCheckRadioBox&>(c).Radio;
+}
+
+bool SameRadioGroup(const TSkinControl& a, const TSkinControl& b) {
+  return InRadioGroup(a) && InRadioGroup(b) &&
+         static_cast<const TSkinCheckRadioBox&>(a).GroupIndex == static_cast<const TSkinCheckRadioBox&>(b).GroupIndex;
+}
+
+}  // namespace
+
+bool TSkinPanel::IsTabStop(const TSkinControl& c) const {
+  if (!CanFocus(c)) return false;
+  if (!InRadioGroup(c)) return true;
+  // The group's checked box, or its first one when none is checked.
+  const TSkinControl* first = nullptr;
+  for (const TSkinControl* o : TabOrdered()) {
+    if (!CanFocus(*o) || !SameRadioGroup(*o, c)) continue;
+    if (static_cast<const TSkinCheckRadioBox*>(o)->Checked()) return o == &c;
+    if (first == nullptr) first = o;
+  }
+  return first == &c;
+}
+
+void TSkinPanel::FocusFirst() {
+  SetFocus(nullptr);
+  for (TSkinControl* c : TabOrdered()) {
+    if (IsTabStop(*c)) {
+      SetFocus(c);
+      return;
+    }
+  }
+}
+
+void TSkinPanel::MoveFocus(bool backward) {
+  const std::vector<TSkinControl*> order = TabOrdered();
+  const auto n = static_cast<std::ptrdiff_t>(order.size());
+  if (n == 0) return;
+  const auto at = std::find(order.begin(), order.end(), focused_) - order.begin();
+  // From no focus, Tab starts at the first control and Shift+Tab at the last.
+  const std::ptrdiff_t start = at < n ? at : (backward ? 0 : n - 1);
+  for (std::ptrdiff_t step = 1; step <= n; ++step) {
+    TSkinControl* c = order[static_cast<std::size_t>(((start + (backward ? -step : step)) % n + n) % n)];
+    const bool leavesGroup = at < n && c != focused_ && SameRadioGroup(*c, *focused_);
+    if (IsTabStop(*c) && !leavesGroup) {
+      SetFocus(c);
+      return;
+    }
+  }
+}
+
+bool TSkinPanel::HandleKey(const TControlEvent& e) {
+  // Keys with Alt are the window's, not the controls'.
+  if (e.Alt) return false;
+  if (e.Kind == TControlEventKind::KeyDown && e.VK == VK_TAB) {
+    MoveFocus(e.Shift);
+    return true;
+  }
+  TSkinControl* c = FocusedControl();
+  if (c == nullptr) return false;
+  return e.Kind == TControlEventKind::KeyDown ? c->KeyDown(e.VK, e.Shift) : c->KeyUp(e.VK);
+}
+
 bool TSkinPanel::HandleEvent(const TControlEvent& e) {
+  const bool key = e.Kind == TControlEventKind::KeyDown || e.Kind == TControlEventKind::KeyUp;
+  if (key) return Visible && Enabled && HandleKey(e);
   if (!Visible || !Enabled) {
     captured_ = nullptr;
     SetHovered(nullptr);
@@ -114,6 +205,7 @@ bool TSkinPanel::HandleEvent(const TControlEvent& e) {
       if (!inside) return false;
       SetHovered(target);
       if (target != nullptr && target->Enabled) {
+        if (CanFocus(*target)) SetFocus(target);
         captured_ = target;
         if (target->OnMouseDown) target->OnMouseDown(*target, e.Button, x - target->Left, y - target->Top);
         target->MouseDown(x - target->Left, y - target->Top, e.Button);
@@ -132,7 +224,8 @@ bool TSkinPanel::HandleEvent(const TControlEvent& e) {
       if (target != nullptr && target->Enabled) target->MouseWheel(e.WheelDelta);
       return true;
     case TControlEventKind::KeyDown:
-      return false;
+    case TControlEventKind::KeyUp:
+      break;
   }
   return false;
 }
@@ -165,11 +258,13 @@ void TSkinMessageBox::Show(const std::string& title, const std::string& text) {
   text_ = text;
   visible_ = true;
   pressed_ = false;
+  spaceDown_ = false;
 }
 
 void TSkinMessageBox::Close() {
   visible_ = false;
   pressed_ = false;
+  spaceDown_ = false;
   if (OnClose) OnClose();
 }
 
@@ -198,7 +293,13 @@ bool TSkinMessageBox::HandleEvent(const TControlEvent& e) {
       pressed_ = false;
       break;
     case TControlEventKind::KeyDown:
-      if (e.VK == 13 || e.VK == 27) Close();
+      // Its one button is the default and the cancel one, so Tab and the
+      // arrows have nowhere else to go.
+      if (e.VK == VK_RETURN || e.VK == VK_ESCAPE) Close();
+      if (e.VK == VK_SPACE) spaceDown_ = true;
+      break;
+    case TControlEventKind::KeyUp:
+      if (e.VK == VK_SPACE && spaceDown_) Close();
       break;
     default:
       break;
@@ -223,12 +324,14 @@ void TSkinMessageBox::Paint(TBitmap32& scene) const {
     ty += LineHeight(Font);
   }
   const TRect button = ButtonRect(box);
+  const bool down = pressed_ || spaceDown_;
   DrawFrame(scene, button, skin::Frame);
   DrawBevel(scene, MakeRect(button.Left + 1, button.Top + 1, button.Right - 1, button.Bottom - 1),
-            pressed_ ? skin::FacePressed : skin::Face, pressed_);
+            down ? skin::FacePressed : skin::Face, down);
   const TSize ok = TextSize("OK", Font);
   DrawText(scene, button.Left + (button.Width() - ok.Width) / 2, button.Top + (button.Height() - ok.Height) / 2, "OK",
            Font, skin::Text, button);
+  DrawFocusFrame(scene, MakeRect(button.Left + 4, button.Top + 4, button.Right - 4, button.Bottom - 4), skin::Text);
   DrawFrame(scene, box, skin::Frame);
 }
 

@@ -2,7 +2,8 @@
 // The menu panel that holds the skinned controls, drawn over the scene with a
 // caption bar; the hint window that shows a hovered control's hint; and the
 // skinned message box. The panel routes mouse input to its controls: hover,
-// enter and leave, presses, clicks, drags and the wheel.
+// enter and leave, presses, clicks, drags and the wheel; it keeps one focused
+// control, moved by Tab and Shift+Tab and by a click, which gets the keys.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,10 +51,22 @@ class TSkinPanel {
   const std::vector<TSkinControl*>& Controls() const { return controls_; }
 
   // Mouse input in scene pixels; true when it fell on the shown panel (or a drag
-  // started there), so the scene must not take it.
+  // started there), so the scene must not take it. Keys: true when Tab moved
+  // the focus or the focused control took the key.
   bool HandleEvent(const TControlEvent& event);
   // The control the pointer is over, if any.
   TSkinControl* HoveredControl() const { return hovered_; }
+
+  // The focused control while it can have the focus, else null.
+  TSkinControl* FocusedControl() const;
+  // Gives `control` the focus (null: none).
+  void SetFocus(TSkinControl* control);
+  // The focus goes to the first control Tab reaches, or to none.
+  void FocusFirst();
+  // Visible, enabled and a tab stop.
+  bool CanFocus(const TSkinControl& control) const;
+  // The controls by their TabOrder.
+  std::vector<TSkinControl*> TabOrdered() const;
 
   // Draws the shown panel and its hint over `scene`.
   void Paint(TBitmap32& scene, std::uint32_t nowMs) const;
@@ -63,15 +76,21 @@ class TSkinPanel {
  private:
   TSkinControl* ControlAt(int x, int y) const;
   void SetHovered(TSkinControl* control);
+  bool HandleKey(const TControlEvent& event);
+  // Where Tab stops: a radio group stops once, at its checked box.
+  bool IsTabStop(const TSkinControl& control) const;
+  void MoveFocus(bool backward);
 
   std::vector<TSkinControl*> controls_;
   TSkinControl* hovered_ = nullptr;
+  TSkinControl* focused_ = nullptr;
   TSkinControl* captured_ = nullptr;
   THintWindow hint_;
 };
 
 // A message with an OK button, centred over the scene; while it is shown it
-// takes all input, and OK, Enter or Esc close it.
+// takes all input. OK is its default and its cancel button and has the focus:
+// a click on it, Enter, Esc or Space close it.
 class TSkinMessageBox {
  public:
   void Show(const std::string& title, const std::string& text);
@@ -92,6 +111,7 @@ class TSkinMessageBox {
   std::string title_, text_;
   bool visible_ = false;
   bool pressed_ = false;
+  bool spaceDown_ = false;
   int sceneW_ = 800, sceneH_ = 600;
 };
 

@@ -117,6 +117,19 @@ void DrawFrame(TBitmap32& dst, const TRect& r, std::uint32_t color) {
   dst.FillRect(MakeRect(r.Right - 1, r.Top, r.Right, r.Bottom), color);
 }
 
+void DrawFocusFrame(TBitmap32& dst, const TRect& r, std::uint32_t color) {
+  if (r.Width() < 2 || r.Height() < 2) return;
+  // Every other pixel, as the desktop draws its focus rectangles.
+  for (int x = r.Left; x < r.Right; x += 2) {
+    dst.FillRect(MakeRect(x, r.Top, x + 1, r.Top + 1), color);
+    dst.FillRect(MakeRect(x, r.Bottom - 1, x + 1, r.Bottom), color);
+  }
+  for (int y = r.Top; y < r.Bottom; y += 2) {
+    dst.FillRect(MakeRect(r.Left, y, r.Left + 1, y + 1), color);
+    dst.FillRect(MakeRect(r.Right - 1, y, r.Right, y + 1), color);
+  }
+}
+
 void DrawBevel(TBitmap32& dst, const TRect& r, std::uint32_t fill, bool sunken) {
   if (r.Empty()) return;
   dst.FillRect(r, fill);

@@ -55,6 +55,8 @@ constexpr int CaptionHeight = 22;
 void DrawBevel(TBitmap32& dst, const TRect& rect, std::uint32_t fill, bool sunken);
 // A one-pixel rectangle outline.
 void DrawFrame(TBitmap32& dst, const TRect& rect, std::uint32_t color);
+// The focus mark: a dotted one-pixel rectangle outline.
+void DrawFocusFrame(TBitmap32& dst, const TRect& rect, std::uint32_t color);
 // A vertical two-colour gradient.
 void DrawGradient(TBitmap32& dst, const TRect& rect, std::uint32_t top, std::uint32_t bottom);
 
