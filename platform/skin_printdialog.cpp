@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/environment.h"
+#include "platform/events.h"
 
 namespace platform {
 
@@ -13,14 +14,19 @@ constexpr int BoxW = 360, BoxH = 300, RowH = 18;
 
 bool Inside(const TRect& r, int x, int y) { return x >= r.Left && y >= r.Top && x < r.Right && y < r.Bottom; }
 
-void DrawButton(TBitmap32& scene, const TRect& r, const std::string& caption, bool pressed, const TSkinFont& font) {
+void DrawButton(TBitmap32& scene, const TRect& r, const std::string& caption, bool pressed, const TSkinFont& font,
+                bool focused = false) {
   DrawFrame(scene, r, skin::Frame);
   DrawBevel(scene, MakeRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), pressed ? skin::FacePressed : skin::Face,
             pressed);
   const TSize ts = TextSize(caption, font);
   DrawText(scene, r.Left + (r.Width() - ts.Width) / 2, r.Top + (r.Height() - ts.Height) / 2, caption, font, skin::Text,
            r);
+  if (focused) DrawFocusFrame(scene, MakeRect(r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4), skin::Text);
 }
+
+bool PlusKey(int vk) { return vk == VK_ADD || vk == VK_OEM_PLUS; }
+bool MinusKey(int vk) { return vk == VK_SUBTRACT || vk == VK_OEM_MINUS; }
 
 }  // namespace
 
@@ -50,6 +56,8 @@ void TSkinPrintDialog::Execute(std::vector<TPrintDestination> destinations) {
   if (FileName.empty()) FileName = current.FileName.empty() ? DefaultPdfFileName() : current.FileName;
   visible_ = true;
   pressed_ = 0;
+  focus_ = TPart::Destinations;
+  spaceDown_ = false;
 }
 
 void TSkinPrintDialog::SetItemIndex(int index) {
@@ -67,6 +75,7 @@ void TSkinPrintDialog::SetCopies(int copies) { copies_ = std::clamp(copies, 1, M
 void TSkinPrintDialog::Close() {
   visible_ = false;
   pressed_ = 0;
+  spaceDown_ = false;
 }
 
 void TSkinPrintDialog::Confirm() {
@@ -142,6 +151,11 @@ bool TSkinPrintDialog::HandleEvent(const TControlEvent& e) {
       }
       int row = RowAt(e.X, e.Y);
       if (row >= 0) SetItemIndex(row);
+      // A click gives its part the focus, as Tab would.
+      if (row >= 0) focus_ = TPart::Destinations;
+      if (pressed_ == 1) focus_ = TPart::Ok;
+      if (pressed_ == 2) focus_ = TPart::Cancel;
+      if (pressed_ == 3 || pressed_ == 4) focus_ = TPart::Copies;
       break;
     }
     case TControlEventKind::MouseUp: {
@@ -159,15 +173,49 @@ bool TSkinPrintDialog::HandleEvent(const TControlEvent& e) {
           std::clamp(topRow_ - e.WheelDelta, 0, std::max(static_cast<int>(destinations_.size()) - VisibleRows, 0));
       break;
     case TControlEventKind::KeyDown:
-      if (e.VK == 13) Confirm();
-      if (e.VK == 27) Cancel();
-      if (e.VK == 38) SetItemIndex(itemIndex_ - 1);  // up
-      if (e.VK == 40) SetItemIndex(itemIndex_ + 1);  // down
+      KeyDown(e);
+      break;
+    case TControlEventKind::KeyUp:
+      KeyUp(e.VK);
       break;
     default:
       break;
   }
   return true;  // modal: nothing reaches what lies below
+}
+
+void TSkinPrintDialog::KeyDown(const TControlEvent& e) {
+  if (e.Alt) return;
+  const int vk = e.VK;
+  if (vk == VK_TAB) {
+    spaceDown_ = false;
+    const int n = static_cast<int>(TPart::Cancel) + 1;
+    focus_ = static_cast<TPart>((static_cast<int>(focus_) + (e.Shift ? n - 1 : 1)) % n);
+  } else if (vk == VK_ESCAPE) {
+    Cancel();
+  } else if (vk == VK_RETURN) {
+    // Enter answers the focused button, else the default one, OK.
+    if (focus_ == TPart::Cancel) {
+      Cancel();
+    } else {
+      Confirm();
+    }
+  } else if (vk == VK_SPACE && (focus_ == TPart::Ok || focus_ == TPart::Cancel)) {
+    spaceDown_ = true;
+  } else if (focus_ == TPart::Destinations && (vk == VK_UP || vk == VK_DOWN)) {
+    SetItemIndex(itemIndex_ + (vk == VK_UP ? -1 : 1));
+  } else if (focus_ == TPart::Copies && (vk == VK_UP || PlusKey(vk))) {
+    SetCopies(copies_ + 1);
+  } else if (focus_ == TPart::Copies && (vk == VK_DOWN || MinusKey(vk))) {
+    SetCopies(copies_ - 1);
+  }
+}
+
+void TSkinPrintDialog::KeyUp(int vk) {
+  if (vk != VK_SPACE || !spaceDown_) return;
+  spaceDown_ = false;
+  if (focus_ == TPart::Ok) Confirm();
+  if (focus_ == TPart::Cancel) Cancel();
 }
 
 void TSkinPrintDialog::Paint(TBitmap32& scene) const {
@@ -177,8 +225,8 @@ void TSkinPrintDialog::Paint(TBitmap32& scene) const {
   DrawGradient(scene, MakeRect(box.Left, box.Top, box.Right, box.Top + skin::CaptionHeight), skin::CaptionTop,
                skin::CaptionBottom);
   const int textH = TextSize("Ag", Font).Height;
-  DrawText(scene, box.Left + 8, box.Top + (skin::CaptionHeight - textH) / 2, "Print", Font, skin::CaptionText, box);
-  DrawText(scene, box.Left + 16, box.Top + skin::CaptionHeight + 12, "Printer:", Font, skin::Text, box);
+  DrawText(scene, box.Left + 8, box.Top + (skin::CaptionHeight - textH) / 2, Texts.Title, Font, skin::CaptionText, box);
+  DrawText(scene, box.Left + 16, box.Top + skin::CaptionHeight + 12, Texts.Printer, Font, skin::Text, box);
 
   const TRect first = RowRect(0), last = RowRect(VisibleRows - 1);
   const TRect list = MakeRect(first.Left - 1, first.Top - 1, first.Right + 1, last.Bottom + 1);
@@ -189,24 +237,30 @@ void TSkinPrintDialog::Paint(TBitmap32& scene) const {
     const TRect row = RowRect(r);
     const bool selected = topRow_ + r == itemIndex_;
     if (selected) scene.FillRect(row, skin::Selection);
-    std::string caption = d.Name + (d.Info.empty() || d.PdfFile ? "" : "  (" + d.Info + ")");
+    std::string caption = d.PdfFile ? Texts.PdfFile : d.Name + (d.Info.empty() ? "" : "  (" + d.Info + ")");
     DrawText(scene, row.Left + 4, row.Top + (RowH - textH) / 2, caption, Font,
              selected ? skin::SelectionText : skin::HintText, row);
+    if (selected && focus_ == TPart::Destinations) DrawFocusFrame(scene, row, skin::SelectionText);
   }
+  if (itemIndex_ < 0 && focus_ == TPart::Destinations) DrawFocusFrame(scene, first, skin::Selection);
 
   const TRect minus = MinusRect(), plus = PlusRect();
-  DrawText(scene, box.Left + 16, minus.Top + (minus.Height() - textH) / 2, "Copies:", Font, skin::Text, box);
+  DrawText(scene, box.Left + 16, minus.Top + (minus.Height() - textH) / 2, Texts.Copies, Font, skin::Text, box);
   DrawButton(scene, minus, "-", pressed_ == 3, Font);
   DrawButton(scene, plus, "+", pressed_ == 4, Font);
   const std::string n = std::to_string(copies_);
   DrawText(scene, minus.Right + (plus.Left - minus.Right - TextSize(n, Font).Width) / 2,
            minus.Top + (minus.Height() - textH) / 2, n, Font, skin::Text, box);
+  if (focus_ == TPart::Copies)
+    DrawFocusFrame(scene, MakeRect(minus.Right + 2, minus.Top, plus.Left - 2, minus.Bottom), skin::Text);
   if (itemIndex_ >= 0 && destinations_[static_cast<std::size_t>(itemIndex_)].PdfFile) {
-    DrawText(scene, box.Left + 16, minus.Bottom + 10, "File: " + FileName, Font, skin::Text,
+    DrawText(scene, box.Left + 16, minus.Bottom + 10, Texts.File + " " + FileName, Font, skin::Text,
              MakeRect(box.Left + 16, minus.Bottom, box.Right - 16, minus.Bottom + 30));
   }
-  DrawButton(scene, OkRect(), "OK", pressed_ == 1, Font);
-  DrawButton(scene, CancelRect(), "Cancel", pressed_ == 2, Font);
+  const bool okDown = pressed_ == 1 || (spaceDown_ && focus_ == TPart::Ok);
+  const bool cancelDown = pressed_ == 2 || (spaceDown_ && focus_ == TPart::Cancel);
+  DrawButton(scene, OkRect(), Texts.Ok, okDown, Font, focus_ == TPart::Ok);
+  DrawButton(scene, CancelRect(), Texts.Cancel, cancelDown, Font, focus_ == TPart::Cancel);
   DrawFrame(scene, box, skin::Frame);
 }
 

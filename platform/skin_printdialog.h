@@ -2,6 +2,8 @@
 // The print dialog in the skin's look: the destinations (every print queue and
 // the PDF file), the number of copies, and OK and Cancel. Modal while shown,
 // like the message box; OK makes the choice the current printer's settings.
+// From the keyboard: Tab through its parts, Up and Down in the list and on the
+// copies (+ and - too), Enter for OK (or the focused button), Esc cancels.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +15,22 @@
 
 namespace platform {
 
+// The dialog's words, in the game's language.
+struct TPrintDialogTexts {
+  std::string Title = "Print setup";
+  std::string Printer = "Printer:";
+  std::string Copies = "Copies:";
+  std::string File = "File:";
+  std::string Ok = "OK";
+  std::string Cancel = "Cancel";
+  std::string PdfFile = PdfFileCaption;  // the PDF file destination's caption
+};
+
 class TSkinPrintDialog {
  public:
+  // The parts Tab moves through, in its order.
+  enum class TPart { Destinations, Copies, Ok, Cancel };
+
   static constexpr int MaxCopies = 99;
   static constexpr int VisibleRows = 6;
 
@@ -40,9 +56,11 @@ class TSkinPrintDialog {
 
   bool HandleEvent(const TControlEvent& event);
   void Paint(TBitmap32& scene) const;
+  TPart FocusedPart() const { return focus_; }
 
   std::function<void()> OnConfirm, OnCancel;
   TSkinFont Font;
+  TPrintDialogTexts Texts;
 
   // Where things are on an 800x600 scene, for the input and for tests.
   TRect BoxRect() const;
@@ -55,6 +73,8 @@ class TSkinPrintDialog {
  private:
   void Close();
   int RowAt(int x, int y) const;
+  void KeyDown(const TControlEvent& event);
+  void KeyUp(int vk);
 
   std::vector<TPrintDestination> destinations_;
   int itemIndex_ = -1;
@@ -62,6 +82,8 @@ class TSkinPrintDialog {
   int copies_ = 1;
   bool visible_ = false;
   int pressed_ = 0;  // 1 OK, 2 Cancel, 3 minus, 4 plus
+  TPart focus_ = TPart::Destinations;
+  bool spaceDown_ = false;  // Space held on the focused button
 };
 
 // The PDF file a print goes to unless told otherwise: Kelvane.pdf in the

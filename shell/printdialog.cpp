@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "datafiles/globals.h"
 #include "graphics/printpage.h"
 #include "platform/environment.h"
 #include "shell/menucontrols.h"
@@ -23,6 +24,16 @@ void MakeDataFolderCurrent() {
   }
 }
 
+void ShowDialog(platform::TSkinPrintDialog& dialog) {
+  const auto& t = datafiles::LangTexts;
+  std::ptrdiff_t i = PrintDialogFirstText;
+  for (std::string* text : {&dialog.Texts.Title, &dialog.Texts.Printer, &dialog.Texts.Copies, &dialog.Texts.File,
+                            &dialog.Texts.Ok, &dialog.Texts.Cancel, &dialog.Texts.PdfFile}) {
+    *text = t[i++];
+  }
+  dialog.Execute();
+}
+
 }  // namespace
 
 void PrintBoardWithDialog(bool withSolution, bool withCandidates, bool markEntries, std::uint8_t scale) {
@@ -38,7 +49,7 @@ void PrintBoardWithDialog(bool withSolution, bool withCandidates, bool markEntri
     // The page shows once composed, printed or not.
     if (!page.Empty()) MenuForm().Image1.SetPicture(std::move(page));
   };
-  dialog.Execute();
+  ShowDialog(dialog);
 }
 
 void PrintManualWithDialog() {
@@ -52,7 +63,7 @@ void PrintManualWithDialog() {
     }
     MakeDataFolderCurrent();
   };
-  dialog.Execute();
+  ShowDialog(dialog);
 }
 
 }  // namespace shell

@@ -2,9 +2,14 @@
 // The two print actions of the menu pages: each runs the print dialog and, when
 // it is confirmed, prints; a failed print shows its message in the message box
 // and leaves the game as it was.
+#include <cstddef>
 #include <cstdint>
 
 namespace shell {
+
+// The print dialog's words are the game texts from this line on, in the order
+// of platform::TPrintDialogTexts.
+constexpr std::ptrdiff_t PrintDialogFirstText = 12;
 
 // The print page's action: the board page with these options at `scale`
 // percent; the page image is left in Image1.

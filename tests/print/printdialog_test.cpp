@@ -1,6 +1,7 @@
 // The print dialog and the two print actions behind it: choosing a
-// destination and copies with the mouse, printing on OK, nothing on Cancel,
-// and a failed print shown in the message box with the game unharmed.
+// destination and copies with the mouse and with the keyboard, its words from
+// the game texts, printing on OK, nothing on Cancel, and a failed print shown
+// in the message box with the game unharmed.
 #include "shell/printdialog.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "datafiles/globals.h"
 #include "graphics/printpage.h"
 #include "platform/environment.h"
+#include "platform/events.h"
 #include "platform/printer.h"
+#include "shell/eventloop.h"
 #include "shell/menucontrols.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/print/cups_server.h"
@@ -39,6 +43,16 @@ std::vector<TPrintDestination> Queues() {
   return list;
 }
 
+// The dialog's words as the German game texts hold them, after the others.
+void AddGermanDialogTexts() {
+  auto& t = datafiles::LangTexts;
+  while (t.Count() < static_cast<std::size_t>(shell::PrintDialogFirstText)) t.Add("");
+  for (const char* text : {"Druckeinrichtung", "Drucker:", "Exemplare:", "Datei:", "OK", "Abbrechen", "PDF-Datei"})
+    t.Add(text);
+}
+
+void Key(TSkinPrintDialog& d, int vk, bool shift = false) { d.HandleEvent(platform::KeyDownOf(vk, shift)); }
+
 class PrintDialog : public ::testing::Test {
  public:
   void SetUp() override {
@@ -50,6 +64,7 @@ class PrintDialog : public ::testing::Test {
     strips.Install();
     print_fixture::SetUpBoard(8, 50, 16);
     print_fixture::SetUpTexts();
+    AddGermanDialogTexts();
     Dialog().FileName = (scratch.Path() / "out.pdf").string();
   }
   void TearDown() override {
@@ -107,6 +122,80 @@ TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheMouse) {
   EXPECT_TRUE(d.HandleEvent(platform::MouseMoveAt(1, 1)));
   d.Cancel();
   EXPECT_FALSE(d.HandleEvent(platform::MouseMoveAt(1, 1)));
+}
+
+TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheKeyboard) {
+  TSkinPrintDialog d;
+  int confirmed = 0, cancelled = 0;
+  d.OnConfirm = [&] { ++confirmed; };
+  d.OnCancel = [&] { ++cancelled; };
+  d.FileName = "/tmp/x.pdf";
+  d.Execute(Queues());
+  EXPECT_EQ(d.FocusedPart(), TSkinPrintDialog::TPart::Destinations);
+  Key(d, platform::VK_UP);
+  Key(d, platform::VK_UP);  // stays at the first
+  EXPECT_EQ(d.ItemIndex(), 0);
+  Key(d, platform::VK_DOWN);
+  Key(d, platform::VK_DOWN);
+  Key(d, platform::VK_DOWN);
+  EXPECT_EQ(d.ItemIndex(), 2);
+  Key(d, platform::VK_ADD);  // + acts on the copies only
+  EXPECT_EQ(d.Copies(), 1);
+  Key(d, platform::VK_TAB);
+  EXPECT_EQ(d.FocusedPart(), TSkinPrintDialog::TPart::Copies);
+  for (int vk : {platform::VK_UP, platform::VK_ADD, platform::VK_OEM_PLUS, platform::VK_SUBTRACT}) Key(d, vk);
+  EXPECT_EQ(d.Copies(), 3);
+  for (int i = 0; i < 5; ++i) Key(d, platform::VK_DOWN);
+  EXPECT_EQ(d.Copies(), 1);
+  Key(d, platform::VK_OEM_PLUS);
+  EXPECT_EQ(d.ItemIndex(), 2);  // the arrows on the copies leave the list alone
+  // Tab wraps; Shift+Tab goes back from the list to Cancel.
+  Key(d, platform::VK_TAB, true);
+  Key(d, platform::VK_TAB, true);
+  EXPECT_EQ(d.FocusedPart(), TSkinPrintDialog::TPart::Cancel);
+  Key(d, platform::VK_RETURN);  // Enter on Cancel answers Cancel
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(platform::Printer().Destination.Name, "");
+  d.Execute(Queues());
+  Key(d, platform::VK_ESCAPE);
+  EXPECT_EQ(cancelled, 2);
+  d.Execute(Queues());
+  Key(d, platform::VK_RETURN);  // from the list: the default button, OK
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(platform::Printer().Destination.Name, "laser");
+  // Space presses the focused button on its release.
+  d.Execute(Queues());
+  Key(d, platform::VK_TAB);
+  Key(d, platform::VK_TAB);
+  EXPECT_EQ(d.FocusedPart(), TSkinPrintDialog::TPart::Ok);
+  Key(d, platform::VK_SPACE);
+  EXPECT_TRUE(d.Visible());
+  d.HandleEvent(platform::KeyUpOf(platform::VK_SPACE));
+  EXPECT_EQ(confirmed, 2);
+}
+
+TEST_F(PrintDialog, SpeaksTheGameLanguageAndTakesTheGamesKeys) {
+  shell::PrintBoardWithDialog(false, false, false, 100);
+  ASSERT_TRUE(Dialog().Visible());
+  const platform::TPrintDialogTexts& t = Dialog().Texts;
+  EXPECT_EQ(t.Title, "Druckeinrichtung");
+  EXPECT_EQ(t.Printer, "Drucker:");
+  EXPECT_EQ(t.Copies, "Exemplare:");
+  EXPECT_EQ(t.File, "Datei:");
+  EXPECT_EQ(t.Cancel, "Abbrechen");
+  EXPECT_EQ(t.PdfFile, "PDF-Datei");
+  // The game's keys reach the shown dialog, and nothing below it.
+  platform::TInputEvent key;
+  key.Kind = platform::TEventKind::KeyDown;
+  key.VK = platform::VK_TAB;
+  shell::DispatchEvent(key);
+  key.VK = platform::VK_UP;
+  shell::DispatchEvent(key);
+  EXPECT_EQ(Dialog().Copies(), 2);
+  key.VK = platform::VK_ESCAPE;
+  shell::DispatchEvent(key);
+  EXPECT_FALSE(Dialog().Visible());
+  EXPECT_FALSE(fs::exists(scratch.Path() / "out.pdf"));
 }
 
 TEST_F(PrintDialog, TheBoardPrintsOnOkAndShowsThePage) {

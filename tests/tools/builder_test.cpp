@@ -50,6 +50,12 @@ TEST_F(BuilderTest, DamagedLanguageFileNamesFileAndLine) {
   } cases[] = {
       {"Langs/GAME.txt", "Level \n\n\n\n\n\nPrint size: \nSolution\nMusic volume: \noff\nBest times\n", "GAME.txt:12:"},
       {"Langs/GAME-L1.txt", "Stufe \n\n\n\n\n\n\nL\xC3\xB6sung\nM: \naus\nB\nV\n", "GAME-L1.txt:7:"},
+      // The print dialog's words follow the game's older lines.
+      {"Langs/GAME.txt",
+       "Level \n\n\n\n\n\nPrint size: \nSolution\nMusic volume: \noff\nBest times\nFun\nPrint setup\n",
+       "GAME.txt:14: missing line"},
+      {"Langs/GAME-L1.txt", "S \n\n\n\n\n\nD: \nL\nM: \naus\nB\nV\nDruck\nDrucker:\nExemplare:\nDatei:\nOK\n\nPDF\n",
+       "GAME-L1.txt:18: empty line"},
       {"Langs/SPLASH1.txt", "Nur eine Zeile\n", "SPLASH1.txt:2:"},
       {"Langs/SPLASH.txt", "", "SPLASH.txt:1:"},
   };

@@ -90,12 +90,14 @@ TEST_F(BuiltDatas, LanguageFilesHoldEveryLineTheGameReads) {
     for (int line : {0, 1}) EXPECT_FALSE(datafiles::LangTexts[line].empty());
 
     datafiles::LoadLanguageTexts(false);
-    ASSERT_GE(datafiles::LangTexts.Count(), 12u) << "game texts, language " << language;
-    for (int line : {0, 6, 7, 8, 9, 10, 11}) EXPECT_FALSE(datafiles::LangTexts[line].empty()) << line;
+    ASSERT_GE(datafiles::LangTexts.Count(), 19u) << "game texts, language " << language;
+    for (int line : {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+      EXPECT_FALSE(datafiles::LangTexts[line].empty()) << line;
     // Labels the game follows directly with a number.
     for (int line : {0, 6, 8, 10}) EXPECT_EQ(datafiles::LangTexts[line].back(), ' ') << line;
   }
   EXPECT_EQ(datafiles::LangTexts[7], "L\xF6sung");  // German, in Windows-1252
+  EXPECT_EQ(datafiles::LangTexts[12], "Druckeinrichtung");  // the print dialog's title
 }
 
 // Rows, columns and boxes each hold every digit once.

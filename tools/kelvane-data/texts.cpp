@@ -13,12 +13,14 @@ struct LanguageFile {
 
 // The start-up set: the two lines of the failed data check. The game set: the
 // level label, the print-size, solution and volume texts, the high-score
-// title and the information text's last line; lines 1 to 5 are not read.
+// title, the information text's last line and the print dialog's words (its
+// title, labels, buttons and the PDF file destination); lines 1 to 5 are not
+// read.
 const LanguageFile kLanguageFiles[] = {
     {"SPLASH.txt", {0, 1}},
     {"SPLASH1.txt", {0, 1}},
-    {"GAME.txt", {0, 6, 7, 8, 9, 10, 11}},
-    {"GAME-L1.txt", {0, 6, 7, 8, 9, 10, 11}},
+    {"GAME.txt", {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+    {"GAME-L1.txt", {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
 };
 
 // A language file lacking a line the game reads would fail in the game with a
