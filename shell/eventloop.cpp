@@ -86,10 +86,16 @@ void DispatchEvent(const platform::TInputEvent& e) {
       break;
     }
     case K::KeyDown:
-      if (!ModalBoxKeyDown(e.VK)) FormKeyDown(e.VK, e.Shift, e.Alt);
+      if (!ModalBoxKeyDown(e.VK, e.Shift, e.Alt)) {
+        // The main window sees every key first, then the focused control.
+        const bool typing = NameTypingOn();
+        FormKeyDown(e.VK, e.Shift, e.Alt);
+        MenuKeyDown(e.VK, e.Shift, e.Alt, typing);
+      }
       break;
     case K::KeyUp:
       FormKeyUp(e.VK);
+      if (!ModalBoxKeyUp(e.VK)) MenuKeyUp(e.VK);
       break;
     case K::CloseRequest:
       FormCloseQuery();

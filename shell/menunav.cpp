@@ -6,6 +6,7 @@
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/convert.h"
+#include "platform/events.h"
 #include "shell/calls.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
@@ -185,21 +186,31 @@ bool MenuMouseEvent(const platform::TControlEvent& event) {
   return f.MenuPanel.HandleEvent(event);
 }
 
-bool ModalBoxKeyDown(int vk) {
+namespace {
+
+bool ModalBoxKey(const platform::TControlEvent& key) {
   auto& f = MenuForm();
-  platform::TControlEvent key;
-  key.Kind = platform::TControlEventKind::KeyDown;
-  key.VK = vk;
-  if (f.MessageBox.Visible()) {
-    f.MessageBox.HandleEvent(key);
-    return true;
-  }
-  if (f.PrintDialog1.Visible()) {
-    f.PrintDialog1.HandleEvent(key);
-    return true;
-  }
+  if (f.MessageBox.Visible()) return f.MessageBox.HandleEvent(key);
+  if (f.PrintDialog1.Visible()) return f.PrintDialog1.HandleEvent(key);
   return false;
 }
+
+// The keys name typing takes: Enter, Backspace and those that type a character.
+bool NameKey(int vk, bool shift) { return vk == platform::VK_RETURN || vk == platform::VK_BACK || NameChar(vk, shift); }
+
+}  // namespace
+
+bool ModalBoxKeyDown(int vk, bool shift, bool alt) { return ModalBoxKey(platform::KeyDownOf(vk, shift, alt)); }
+bool ModalBoxKeyUp(int vk) { return ModalBoxKey(platform::KeyUpOf(vk)); }
+
+bool NameTypingOn() { return MenuVisible && NameEntryPage && NameEditing; }
+
+bool MenuKeyDown(int vk, bool shift, bool alt, bool typing) {
+  if (typing && NameKey(vk, shift)) return false;
+  return MenuForm().MenuPanel.HandleEvent(platform::KeyDownOf(vk, shift, alt));
+}
+
+bool MenuKeyUp(int vk) { return MenuForm().MenuPanel.HandleEvent(platform::KeyUpOf(vk)); }
 
 void ResetMenu() {
   ResetMenuControls();

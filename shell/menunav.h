@@ -64,7 +64,15 @@ const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, st
 bool MenuMouseEvent(const platform::TControlEvent& event);
 // A key pressed while a modal box (the message box or the print dialog) is
 // shown goes to that box alone, as keys go to the active window; true then.
-bool ModalBoxKeyDown(int vk);
+bool ModalBoxKeyDown(int vk, bool shift, bool alt);
+bool ModalBoxKeyUp(int vk);
+// Name typing is on: the keys that type go to the name.
+bool NameTypingOn();
+// After the main window's own key handling, the key goes to the menu's
+// focused control (Tab moves the focus), except a key that typed into the name
+// while `typing` was on. True when the menu took it.
+bool MenuKeyDown(int vk, bool shift, bool alt, bool typing);
+bool MenuKeyUp(int vk);
 
 // Puts the menu's controls, state and page reader back to the program start,
 // with the handlers bound (tests).

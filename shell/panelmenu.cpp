@@ -30,6 +30,9 @@ using platform::TControlKind;
 
 constexpr std::size_t kMaxImageName = 255;
 
+// Tab walks a page's controls in the order its file names them.
+int nextTabOrder = 0;
+
 std::string Trim(const std::string& text) {
   std::size_t first = 0, last = text.size();
   while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
@@ -65,6 +68,7 @@ T& Named(const Section& s, TControlKind kind) {
   platform::TSkinControl* c = MenuForm().FindComponent(name);
   if (c == nullptr) throw EMenuPageError("Komponente \"" + name + "\" nicht gefunden");
   if (c->Kind() != kind) throw EMenuPageError("Ung\xFCltige Typumwandlung: " + name);
+  c->TabOrder = ++nextTabOrder;
   return static_cast<T&>(*c);
 }
 
@@ -298,14 +302,18 @@ void BuildMenuPage(std::uint8_t page) {
   NameEntryPage = false;
   NameEditing = false;
   PageEndCode = 0;
+  auto& f = MenuForm();
+  f.MenuPanel.SetFocus(nullptr);
+  nextTabOrder = 0;
   HideMenuControls();
   platform::TStringList lines;
   datafiles::LoadCodedStrings(PageFileName(page), datafiles::CodeDecode, datafiles::FileKey, lines);
   // Every line is tested in turn, the value lines a section read included.
   for (std::size_t i = 0; i < lines.Count(); ++i) ApplyLine(lines, i);
   MenuBuilt = true;
-  auto& f = MenuForm();
   f.MenuPanel.SendToBack(f.MenuImage);
+  // After the start action, which may have disabled a control.
+  f.MenuPanel.FocusFirst();
 }
 
 std::string ExpandHintText(const std::string& text) {
