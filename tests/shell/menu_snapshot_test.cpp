@@ -97,9 +97,25 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(MenuSnapshotTest, EveryPageInBothLanguagesLooksAsItsReference) {
+// Compares `shot` with the reference `name`, or writes it when asked to.
+void ExpectLooksAsReference(const platform::TBitmap32& shot, const std::string& name) {
   const std::filesystem::path refs = std::filesystem::path(KELVANE_SOURCE_DIR) / "tests/shell/reference";
-  const bool update = std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr;
+  if (std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr) {
+    const auto bytes = platform::EncodePng(shot);
+    std::filesystem::create_directories(refs);
+    std::ofstream(refs / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return;
+  }
+  const auto bytes = ReadAll(refs / name);
+  ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
+  const platform::TBitmap32 ref = platform::DecodePng(bytes);
+  ASSERT_EQ(ref.Width(), shot.Width());
+  ASSERT_EQ(ref.Height(), shot.Height());
+  EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
+}
+
+TEST_F(MenuSnapshotTest, EveryPageInBothLanguagesLooksAsItsReference) {
   for (int language : {0, 1}) {
     datafiles::Language = static_cast<std::uint8_t>(language);
     for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
@@ -110,21 +126,30 @@ TEST_F(MenuSnapshotTest, EveryPageInBothLanguagesLooksAsItsReference) {
       MenuForm().MenuPanel.Visible = true;
       MenuForm().MenuPanel.Enabled = true;
       SampleContent(page, language);
-      const platform::TBitmap32 shot = Snapshot();
-      if (update) {
-        const auto bytes = platform::EncodePng(shot);
-        std::filesystem::create_directories(refs);
-        std::ofstream(refs / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        continue;
-      }
-      const auto bytes = ReadAll(refs / name);
-      ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
-      const platform::TBitmap32 ref = platform::DecodePng(bytes);
-      ASSERT_EQ(ref.Width(), shot.Width());
-      ASSERT_EQ(ref.Height(), shot.Height());
-      EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
+      ExpectLooksAsReference(Snapshot(), name);
     }
+  }
+}
+
+// The focus mark on the options page's button, check box, list and track bar.
+TEST_F(MenuSnapshotTest, FocusedControlsLookAsTheirReferences) {
+  auto& f = MenuForm();
+  shell::CurrentPage = 10;
+  ASSERT_NO_THROW(shell::BuildMenuPage(10));
+  f.MenuPanel.Visible = f.MenuPanel.Enabled = true;
+  SampleContent(10, 0);
+  const platform::TBitmap32 unfocused = [&] {
+    f.MenuPanel.SetFocus(nullptr);
+    return Snapshot();
+  }();
+  const std::pair<platform::TSkinControl*, const char*> cases[] = {
+      {&f.Button1, "button"}, {&f.CheckRadioBox3, "checkbox"}, {&f.ListBox2, "list"}, {&f.Trackbar1, "trackbar"}};
+  for (const auto& [control, what] : cases) {
+    SCOPED_TRACE(what);
+    f.MenuPanel.SetFocus(control);
+    const platform::TBitmap32 shot = Snapshot();
+    EXPECT_GT(DifferingPixels(shot, unfocused), 20u);  // the mark shows
+    ExpectLooksAsReference(shot, std::string("menu-10-focus-") + what + ".png");
   }
 }
 
