@@ -165,7 +165,8 @@ inline void SetUpBoard(int n, int cs, int p) {
 
 inline void SetUpTexts() {
   datafiles::LangTexts.Clear();
-  const char* lines[] = {"Level ", "", "", "", "", "", "Size: ", "Solution:"};
+  const char* lines[] = {
+      "Level ", "", "", "", "", "", "Size: ", "Solution:", "", "", "", "", "Kelvane Sudoku Version 1.15d"};
   for (const char* l : lines) datafiles::LangTexts.Add(l);
 }
 
