@@ -16,8 +16,6 @@ namespace graphics {
 using platform::TBitmap32;
 using platform::TRect;
 
-std::string MakerWebAddress = "kelvane.example";
-
 namespace {
 
 constexpr std::uint32_t White = platform::Color32(255, 255, 255);
@@ -133,7 +131,8 @@ void DrawSolution(TBitmap32& pic, const TBitmap32& strip, const PageGeometry& g,
 void DrawTexts(TBitmap32& pic, const PageGeometry& g, const platform::TFont& font) {
   int top = g.W - g.cs;
   font.TextOut(pic, 3, top + 2, "Kelvane", Black);
-  font.TextOut(pic, 3, top + 20, MakerWebAddress, Black);
+  const std::string& footer = datafiles::LangTexts[PrintFooterLine];
+  if (!footer.empty()) font.TextOut(pic, 3, top + 20, footer, Black);
   font.TextOut(pic, 3, top + 38, datafiles::LangTexts[0] + platform::IntToStr(game::Level + 1) + " / 6", Black);
 }
 
@@ -203,6 +202,6 @@ void PrintBoard(bool withSolution, bool withCandidates, bool markEntries, std::u
   platform::SetCurrentFolder(platform::ProgramFolder() / "DATAS");
 }
 
-void ResetPrintPageState() { MakerWebAddress = "kelvane.example"; }
+void ResetPrintPageState() {}
 
 }  // namespace graphics

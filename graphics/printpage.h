@@ -15,8 +15,9 @@ namespace graphics {
 inline constexpr int PrintPageWidth = 620;
 inline constexpr int PrintPageHeight = 877;
 
-// The second text line of the page: the maker's web address, a product setting.
-extern std::string MakerWebAddress;
+// The line of the game texts printed as the page's second text line: the
+// game's name and version. An empty line is left out.
+inline constexpr int PrintFooterLine = 19;
 
 // Composes the page image for the board in play and leaves it in `image`
 // (Image1), 620x877. A strip that cannot be read raises before `image` changes.

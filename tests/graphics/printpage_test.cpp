@@ -88,6 +88,22 @@ TEST_F(PrintPage, PlacesThePictureAsTheWorkedExamplesSay) {
   EXPECT_EQ(page.Pixel(58 + 323, 83 + 508), Black);                   // the block's frame
 }
 
+// The second text line is a line of the game texts; an empty one is left out
+// and the lines around it stay where they are.
+TEST_F(PrintPage, FooterLineComesFromTheGameTextsOrIsLeftOut) {
+  const int left = 58, top = 173;
+  auto ink = [&](const TBitmap32& page, int line) {
+    return HasInk(page, left + 3, top + line, left + 300, top + line + 14);
+  };
+  TBitmap32 page = Render(false, false, false);
+  for (int line : {456, 475, 492}) EXPECT_TRUE(ink(page, line)) << line;
+  datafiles::LangTexts[graphics::PrintFooterLine] = "";
+  page = Render(false, false, false);
+  EXPECT_FALSE(ink(page, 475));
+  EXPECT_TRUE(ink(page, 456));
+  EXPECT_TRUE(ink(page, 492));
+}
+
 TEST_F(PrintPage, EachCellStyleFollowsItsOption) {
   auto centre = [](const TBitmap32& page, int x, int y) {
     return page.Pixel(58 + 2 + x * 50 + 25, 173 + 2 + y * 50 + 25);

@@ -46,9 +46,11 @@ std::vector<TPrintDestination> Queues() {
 // The dialog's words as the German game texts hold them, after the others.
 void AddGermanDialogTexts() {
   auto& t = datafiles::LangTexts;
-  while (t.Count() < static_cast<std::size_t>(shell::PrintDialogFirstText)) t.Add("");
-  for (const char* text : {"Druckeinrichtung", "Drucker:", "Exemplare:", "Datei:", "OK", "Abbrechen", "PDF-Datei"})
-    t.Add(text);
+  std::ptrdiff_t line = shell::PrintDialogFirstText;
+  for (const char* text : {"Druckeinrichtung", "Drucker:", "Exemplare:", "Datei:", "OK", "Abbrechen", "PDF-Datei"}) {
+    while (t.Count() <= static_cast<std::size_t>(line)) t.Add("");
+    t[line++] = text;
+  }
 }
 
 void Key(TSkinPrintDialog& d, int vk, bool shift = false) { d.HandleEvent(platform::KeyDownOf(vk, shift)); }

@@ -4,12 +4,13 @@
 // writes the references anew (look at them before committing).
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
-#include <vector>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "datafiles/globals.h"
+#include "graphics/skins.h"
 #include "platform/png.h"
 #include "shell/menuactions.h"
 #include "shell/menunav.h"
@@ -35,12 +36,15 @@ void SampleContent(int page, int language) {
       f.CheckRadioBox2.SetChecked(true);
       f.CheckRadioBox3.SetChecked(true);
       (de ? f.CheckRadioBox5 : f.CheckRadioBox4).SetChecked(true);
-      f.ListBox1.SetItemIndex(0);
-      f.ListBox2.SetItemIndex(1);
+      f.ListBox1.SetItemIndex(de ? 1 : 0);
+      f.ListBox2.SetItemIndex(de ? 1 : 0);
       f.ListBox3.SetItemIndex(2);
       f.Label3.SetCaption(de ? "Lautst\xE4rke: 60%" : "Music volume: 60%");
       f.Trackbar1.SetValue(153);
-      f.Image1.Canvas().Clear(platform::Color32(0x40, 0x60, 0x30));
+      // The real preview of the sets chosen, as the page's list click draws it.
+      graphics::DrawStylePreview(f.ListBox2.Items()[static_cast<std::size_t>(f.ListBox2.ItemIndex())],
+                                 f.ListBox1.Items()[static_cast<std::size_t>(f.ListBox1.ItemIndex())],
+                                 f.Image1.Canvas());
       break;
     case 11:
       f.RichEdit1.LoadPlainText(
@@ -71,8 +75,9 @@ class MenuSnapshotTest : public MenuTest {
     MenuTest::SetUp();
     UseShippedData();
     auto& f = MenuForm();
-    for (const char* name : {"BIG", "Classic", "Marker", "Pencil", "Round", "Slim", "Thin", "Wide"}) f.ListBox1.Add(name);
-    for (const char* name : {"Autumn", "Green", "Night", "Sand"}) f.ListBox2.Add(name);
+    // The shipped sets, whose previews the options page shows.
+    for (const char* name : {"BIG", "Script"}) f.ListBox1.Add(name);
+    for (const char* name : {"Green", "Night", "Sand"}) f.ListBox2.Add(name);
     for (const char* name : {"Autumn", "Breeze", "Calm", "Dawn", "Evening", "Rain"}) f.ListBox3.Add(name);
   }
 };
@@ -150,6 +155,45 @@ TEST_F(MenuSnapshotTest, FocusedControlsLookAsTheirReferences) {
     const platform::TBitmap32 shot = Snapshot();
     EXPECT_GT(DifferingPixels(shot, unfocused), 20u);  // the mark shows
     ExpectLooksAsReference(shot, std::string("menu-10-focus-") + what + ".png");
+  }
+}
+
+// The options page shows each pairing's preview whole: the control is the
+// preview's size, so its last row of cells shows. KELVANE_LOOK_DIR=DIR writes
+// each pairing's page there for a person to look at.
+TEST_F(MenuSnapshotTest, OptionsPageShowsEveryPairsWholePreview) {
+  const char* look = std::getenv("KELVANE_LOOK_DIR");
+  auto& f = MenuForm();
+  for (int language : {0, 1}) {
+    datafiles::Language = static_cast<std::uint8_t>(language);
+    shell::CurrentPage = 10;
+    ASSERT_NO_THROW(shell::BuildMenuPage(10));
+    f.MenuPanel.Visible = true;
+    for (int back = 0; back < 3; ++back) {
+      for (int digits = 0; digits < 2; ++digits) {
+        SampleContent(10, language);
+        f.ListBox2.SetItemIndex(back);
+        f.ListBox1.SetItemIndex(digits);
+        const std::string backName = f.ListBox2.Items()[static_cast<std::size_t>(back)];
+        const std::string digitName = f.ListBox1.Items()[static_cast<std::size_t>(digits)];
+        SCOPED_TRACE(backName + " " + digitName + " L" + std::to_string(language));
+        graphics::DrawStylePreview(backName, digitName, f.Image1.Canvas());
+        platform::TBitmap32 preview(200, 150);
+        graphics::DrawStylePreview(backName, digitName, preview);
+        const platform::TBitmap32 shot = Snapshot();
+        ASSERT_EQ(f.Image1.Width, preview.Width());
+        ASSERT_EQ(f.Image1.Height, preview.Height());
+        const int x0 = f.MenuPanel.Left + f.Image1.Left, y0 = f.MenuPanel.Top + f.Image1.Top;
+        for (int y : {0, 75, 149})
+          for (int x : {0, 100, 199}) EXPECT_EQ(shot.Pixel(x0 + x, y0 + y), preview.Pixel(x, y)) << x << "," << y;
+        if (look == nullptr) continue;
+        const auto bytes = platform::EncodePng(shot);
+        std::ofstream(std::filesystem::path(look) /
+                          ("options-" + backName + "-" + digitName + "-L" + std::to_string(language) + ".png"),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      }
+    }
   }
 }
 

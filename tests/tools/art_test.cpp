@@ -15,6 +15,7 @@
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "game/board.h"
+#include "game/state.h"
 #include "graphics/drawing.h"
 #include "graphics/scene.h"
 #include "graphics/skins.h"
@@ -23,6 +24,7 @@
 #include "platform/convert.h"
 #include "platform/files.h"
 #include "platform/jpeg.h"
+#include "platform/png.h"
 #include "platform/stringlist.h"
 #include "tests/support/test_support.h"
 #include "tools/kelvane-data/builder.h"
@@ -380,6 +382,95 @@ TEST_P(GameLoadsTest, SetsLoadAsThemselvesAndDraw) {
 INSTANTIATE_TEST_SUITE_P(Pairs, GameLoadsTest,
                          ::testing::Combine(::testing::ValuesIn(kBackSets), ::testing::ValuesIn(kDigitSets),
                                             ::testing::Values(0, 1)));
+
+// The picker on every cell of the first and the last column, in every set and
+// on both board sizes, through the game's own drawing: the clock, the level
+// badge, the help indicator and the scene buttons stay whole while it is open,
+// and closing it gives back exactly the scene it was opened on.
+// KELVANE_LOOK_DIR=DIR writes a sheet per set and board size for a person to
+// look at: the scene's edge before, then with the picker open on each cell of
+// the column (top row) and after it closed (bottom row), at half size.
+class PickerArtTest : public GameLoadsTest {};
+
+TBitmap32 HalfSize(const TBitmap32& src, int left, int width) {
+  TBitmap32 out(width / 2, src.Height() / 2);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) {
+      int r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        const std::uint32_t p = src.Pixel(left + 2 * x + k % 2, 2 * y + k / 2);
+        r += platform::RedOf(p);
+        g += platform::GreenOf(p);
+        b += platform::BlueOf(p);
+      }
+      out.SetPixel(x, y, platform::Color32(r / 4, g / 4, b / 4));
+    }
+  return out;
+}
+
+void WriteLookSheet(const std::string& name, const std::vector<TBitmap32>& top, const std::vector<TBitmap32>& bottom) {
+  const char* dir = std::getenv("KELVANE_LOOK_DIR");
+  if (dir == nullptr || top.empty()) return;
+  const int w = top[0].Width(), h = top[0].Height();
+  TBitmap32 sheet(w * static_cast<int>(top.size()), 2 * h, platform::Color32(255, 255, 255));
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    top[i].DrawTo(sheet, static_cast<int>(i) * w, 0);
+    if (i < bottom.size()) bottom[i].DrawTo(sheet, static_cast<int>(i) * w, h);
+  }
+  const auto png = platform::EncodePng(sheet);
+  std::ofstream(fs::path(dir) / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+int DifferingPixels(const TBitmap32& a, const TBitmap32& b, const Box& box) {
+  int n = 0;
+  for (int y = box.top; y < box.Bottom(); ++y)
+    for (int x = box.left; x < box.Right(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+TEST_P(PickerArtTest, PickerOnTheEdgeColumnsLeavesTheHeadsUpDisplayWhole) {
+  const auto& [back, digits, maxIndex] = GetParam();
+  game::MaxIndex = static_cast<std::uint8_t>(maxIndex);
+  game::ClearBoard();
+  graphics::LoadBackSet(back);
+  graphics::LoadNumberSet(digits);
+  game::Level = 4;
+  game::PlayTimeMs = 754000;  // 00:12:34: the clock's first digit is a 0
+  graphics::RedrawScene();
+  const TBitmap32 before = graphics::Scene.Bitmap;
+  const Hud hud(Layout("Graphics\\Backs\\" + back + ".crd", 77, kCrdUnread));
+  std::vector<std::pair<std::string, Box>> items = {
+      {"clock", hud.Clock()}, {"level", hud.LevelOnScene()}, {"help", hud.HelpOnScene()}};
+  for (int i = 1; i <= 3; ++i) items.push_back({"button " + std::to_string(i), hud.ButtonOnScene(i)});
+  game::TBoard& b = game::Board;
+  b.PickerInput = true;
+  for (int column : {0, maxIndex}) {
+    // The sheet shows the column's side of the scene, with the heads-up display.
+    const int width = maxIndex == 8 ? 260 : 440, left = column == 0 ? 0 : 800 - width;
+    std::vector<TBitmap32> open = {HalfSize(before, left, width)}, closed = {HalfSize(before, left, width)};
+    for (int row = 0; row <= maxIndex; ++row) {
+      SCOPED_TRACE(::testing::Message() << back << " " << maxIndex + 1 << "x" << maxIndex + 1 << " cell " << column
+                                        << "," << row);
+      b.CursorX = static_cast<std::int8_t>(column);
+      b.CursorY = static_cast<std::int8_t>(row);
+      b.PickerOpen = true;
+      graphics::DrawPicker();
+      open.push_back(HalfSize(graphics::Scene.Bitmap, left, width));
+      for (const auto& [name, box] : items) EXPECT_EQ(DifferingPixels(before, graphics::Scene.Bitmap, box), 0) << name;
+      b.PickerOpen = false;
+      graphics::ClearPickerArea();
+      closed.push_back(HalfSize(graphics::Scene.Bitmap, left, width));
+      EXPECT_EQ(DifferingPixels(before, graphics::Scene.Bitmap, {0, 0, 800, 600}), 0) << "after closing";
+    }
+    WriteLookSheet("picker-" + back + "-" + std::to_string(maxIndex + 1) + "-column" + std::to_string(column) + ".png",
+                   open, closed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PickerArtTest,
+                         ::testing::Combine(::testing::ValuesIn(kBackSets), ::testing::Values("BIG"),
+                                            ::testing::Values(8, 3)));
 
 // The same sources make the same bytes: the art uses seeded noise only, and
 // the jobs running in parallel must not change what each one writes.

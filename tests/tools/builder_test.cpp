@@ -67,6 +67,35 @@ TEST_F(BuilderTest, DamagedLanguageFileNamesFileAndLine) {
   }
 }
 
+// The printed page's footer line: the game's name and version, or empty (then
+// the page leaves it out); never missing, never a placeholder address.
+TEST_F(BuilderTest, PrintFooterLineIsPresentAndNoPlaceholder) {
+  const std::string game =
+      "Level \n\n\n\n\n\nPrint size: \nSolution\nMusic volume: \noff\nBest times \nHave fun!\n"
+      "Print setup\nPrinter:\nCopies:\nFile:\nOK\nCancel\nPDF file\n";
+  struct Case {
+    const char* footer;  // nullptr: no footer line
+    const char* refusal;
+  } cases[] = {
+      {nullptr, "GAME.txt:20: missing line"},
+      {"kelvane.example", "GAME.txt:20: a placeholder address: 'kelvane.example'"},
+      {"www.Example.com/kelvane", "GAME.txt:20: a placeholder address"},
+      {"", ""},
+      {"Kelvane Sudoku Version 1.15d", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.footer == nullptr ? "no footer" : c.footer);
+    FreshAssets();
+    Replace("Langs/GAME.txt", game + (c.footer == nullptr ? "" : std::string(c.footer) + "\n"));
+    const std::string message = BuildError(datagen::BuildTexts);
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(message, "");
+    } else {
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+    }
+  }
+}
+
 TEST_F(BuilderTest, DamagedSeedsNameFileAndLine) {
   struct Case {
     const char* content;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/kelvane-data/art_checks.h"
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/art_sets.h"
 #include "tools/kelvane-data/builder.h"
@@ -274,7 +275,7 @@ void Bloom(Canvas& c, const Mask& ink, int ox, int oy, Rgb glow, float radius, f
 
 Canvas ClockGlyph(const Canvas& back, int digit, const BackStyle& s) {
   Canvas g = back.Crop(kClockX, kClockY, kGlyphW, kGlyphH);
-  const FontFace face = Fit(FontFace{FontFile("DejaVu Sans", true), 24}, "0", kGlyphW - 5);
+  const FontFace face = Fit(FontFace{FontFile("DejaVu Sans", true), 24}, "0", kGlyphW - 3);
   Mask ink = TextCentered(kGlyphW, kGlyphH, face, std::string(1, static_cast<char>('0' + digit)), kGlyphW / 2.0f,
                           kGlyphH / 2.0f);
   Bloom(g, ink, 0, 0, s.clockGlow, 5, 0.55f);
@@ -284,8 +285,9 @@ Canvas ClockGlyph(const Canvas& back, int digit, const BackStyle& s) {
 
 Canvas ColonGlyph(const Canvas& back, const BackStyle& s) {
   Canvas g = back.Crop(kColon1X, kClockY, kColonW, kGlyphH);
-  Mask dots = Circle(kColonW, kGlyphH, 6, 14, 2.4f);
-  dots.Max(Circle(kColonW, kGlyphH, 6, 27, 2.4f));
+  const float cx = kColonW / 2.0f;
+  Mask dots = Circle(kColonW, kGlyphH, cx, 14, 2.4f);
+  dots.Max(Circle(kColonW, kGlyphH, cx, 27, 2.4f));
   Bloom(g, dots, 0, 0, s.clockGlow, 5, 0.55f);
   g.Paint(dots, 0, 0, s.clockInk);
   return g;
@@ -554,6 +556,10 @@ Canvas BackPreview(const Canvas& back, const Canvas& hud, const Canvas& cells) {
 
 void BuildBackSet(DataWriter& writer, const BackStyle& s) {
   const std::string dir = "Graphics\\Backs\\" + s.name;
+  const Canvas picker = PickerFrame(s);
+  for (int n : {8, 3}) {
+    CheckHudClearOfPicker(s.name, HudLayoutLines(), BoardLayoutLines(n), n, {kAtlasW, picker.W(), picker.H()});
+  }
   const Canvas back = FromBitmap(AddJpeg(writer, dir + ".K5G", PaintBackdrop(s), 92, true));
   const Canvas hudEn = FromBitmap(AddJpeg(writer, dir + "B.K5G", HudAtlas(back, 0, s), 95, true));
   AddJpeg(writer, dir + "B-L1.K5G", HudAtlas(back, 1, s), 95, true);
@@ -563,8 +569,10 @@ void BuildBackSet(DataWriter& writer, const BackStyle& s) {
   writer.AddText(dir + "8.crb", BoardLayoutLines(8));
   AddBmp(writer, dir + "3.K5B", CellAtlas(3, s));
   writer.AddText(dir + "3.crb", BoardLayoutLines(3));
-  AddMaskedBmp(writer, dir + "I.K5B", PickerFrame(s));
-  AddBmp(writer, dir + "P.K5B", BackPreview(back, hudEn, cells));
+  AddMaskedBmp(writer, dir + "I.K5B", picker);
+  const Canvas preview = BackPreview(back, hudEn, cells);
+  CheckPreviewSize(dir + "P.K5B", preview.W(), preview.H());
+  AddBmp(writer, dir + "P.K5B", preview);
 }
 
 BackStyle GreenStyle() {

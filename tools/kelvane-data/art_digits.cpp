@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/kelvane-data/art_checks.h"
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/art_sets.h"
 #include "tools/kelvane-data/builder.h"
@@ -107,7 +108,9 @@ void BuildDigitSet(DataWriter& writer, const DigitStyle& s) {
   const Canvas digits = BigDigits(s);
   AddMaskedBmp(writer, dir + ".K5B", digits);
   AddMaskedBmp(writer, dir + "T.K5B", SmallDigits(s));
-  AddMaskedBmp(writer, dir + "P.K5B", DigitPreview(digits));
+  const Canvas preview = DigitPreview(digits);
+  CheckPreviewSize(dir + "P.K5B", preview.W(), preview.H());
+  AddMaskedBmp(writer, dir + "P.K5B", preview);
   writer.AddText(dir + ".fnt", {s.name});
 }
 

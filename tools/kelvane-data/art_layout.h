@@ -28,24 +28,27 @@ constexpr int kPickerTile4 = kAtlasW / 2;
 constexpr int kPickerOffset = 16;
 constexpr int kPickerFrame = kAtlasW + 2 * kPickerOffset;
 
-// The heads-up display, in a column right of the board centred on x 686.
-constexpr int kHudLeft = 588;
-constexpr int kHudRight = 784;
+// The heads-up display, in a column right of the board. Whatever is drawn on
+// the scene there must lie right of x 630: the picker on a cell of the last
+// column restores one cell width of backdrop right of the board, at any height.
+constexpr int kHudLeft = 612;
+constexpr int kHudRight = 792;
 constexpr int kHudCentreX = (kHudLeft + kHudRight) / 2;
-constexpr int kGlyphW = 24;
+constexpr int kGlyphW = 20;
 constexpr int kGlyphH = 40;
-constexpr int kColonW = 12;
+constexpr int kColonW = 10;
 constexpr int kClockW = 6 * kGlyphW + 2 * kColonW;
 constexpr int kClockX = kHudCentreX - kClockW / 2;
 constexpr int kClockY = 102;
 constexpr int kColon1X = kClockX + 2 * kGlyphW;
 constexpr int kColon2X = kClockX + 4 * kGlyphW + kColonW;
+// The level badge and the help indicator stand under the clock's two ends.
 constexpr int kLevelW = 42;
 constexpr int kLevelH = 56;
-constexpr int kLevelX = kHudCentreX - 53 - kLevelW / 2;
+constexpr int kLevelX = kClockX;
 constexpr int kLevelY = 180;
 constexpr int kHelpSize = 48;
-constexpr int kHelpX = kHudCentreX + 54 - kHelpSize / 2;
+constexpr int kHelpX = kClockX + kClockW - kHelpSize;
 constexpr int kHelpY = 184;
 constexpr int kButtonW = 84;
 constexpr int kButtonH = 48;

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/bitmap32.h"
 #include "platform/jpeg.h"
+#include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
+#include "tools/kelvane-data/menu_checks.h"
 
 namespace datagen {
 
@@ -11,47 +15,59 @@ namespace {
 // The pages the menu has; each has an English file and a German "-L1" file.
 constexpr int kPages[] = {1, 10, 11, 12, 20, 97, 98, 99};
 
-std::uint8_t Mix(std::uint8_t a, std::uint8_t b, int num, int den) {
-  return static_cast<std::uint8_t>(a + (static_cast<int>(b) - a) * num / den);
-}
+std::uint8_t Channel(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
 
-// A quiet dark backdrop, so that light text stays legible anywhere on it; the
-// larger picture carries a faint board watermark in its lower right.
-platform::TBitmap32 Backdrop(int width, int height, bool watermark) {
+// A quiet dark backdrop, so that light text stays legible anywhere on it and
+// no pattern shows around a control wherever a page puts one: a gradient lit
+// softly from the top left, and a light line along the top edge.
+platform::TBitmap32 Backdrop(int width, int height) {
   platform::TBitmap32 bmp(width, height);
-  const std::uint32_t top = platform::Color32(0x1C, 0x2C, 0x44), bottom = platform::Color32(0x0C, 0x14, 0x22);
+  const double top[3] = {0x1C, 0x2C, 0x44}, bottom[3] = {0x0C, 0x14, 0x22}, light[3] = {0x0A, 0x10, 0x18};
+  const double reach = 0.9 * std::hypot(width, height);
   for (int y = 0; y < height; ++y) {
-    const std::uint32_t c = platform::Color32(Mix(platform::RedOf(top), platform::RedOf(bottom), y, height - 1),
-                                              Mix(platform::GreenOf(top), platform::GreenOf(bottom), y, height - 1),
-                                              Mix(platform::BlueOf(top), platform::BlueOf(bottom), y, height - 1));
-    bmp.FillRect(platform::MakeRect(0, y, width, y + 1), c);
-  }
-  bmp.FillRect(platform::MakeRect(0, 0, width, 2), platform::Color32(0x4A, 0x6C, 0x96));
-  if (watermark) {
-    const int cell = 22, left = width - 9 * cell - 18, topY = height - 9 * cell - 18;
-    const std::uint32_t thin = platform::Color32(0x17, 0x24, 0x38), thick = platform::Color32(0x1D, 0x2D, 0x44);
-    for (int i = 0; i <= 9; ++i) {
-      const std::uint32_t c = i % 3 == 0 ? thick : thin;
-      const int w = i % 3 == 0 ? 2 : 1;
-      bmp.FillRect(platform::MakeRect(left + i * cell, topY, left + i * cell + w, topY + 9 * cell + 1), c);
-      bmp.FillRect(platform::MakeRect(left, topY + i * cell, left + 9 * cell + 1, topY + i * cell + w), c);
+    const double t = height > 1 ? static_cast<double>(y) / (height - 1) : 0;
+    for (int x = 0; x < width; ++x) {
+      const double d = std::hypot(x + 0.1 * width, y + 0.3 * height) / reach;
+      const double glow = d < 1 ? (1 - d) * (1 - d) : 0;
+      bmp.SetPixel(x, y,
+                   platform::Color32(Channel(top[0] + (bottom[0] - top[0]) * t + light[0] * glow),
+                                     Channel(top[1] + (bottom[1] - top[1]) * t + light[1] * glow),
+                                     Channel(top[2] + (bottom[2] - top[2]) * t + light[2] * glow)));
     }
   }
+  bmp.FillRect(platform::MakeRect(0, 0, width, 2), platform::Color32(0x4A, 0x6C, 0x96));
   return bmp;
+}
+
+std::vector<menus::PageLayout> ShippedPages(DataWriter& writer) {
+  std::vector<menus::PageLayout> pages;
+  for (const int page : kPages) {
+    for (const std::string suffix : {"", "-L1"}) {
+      const std::string name = std::to_string(page) + suffix + ".txt";
+      const std::vector<std::string> lines = ReadAssetLines(writer, "Menu/" + name);
+      pages.push_back(menus::ReadPageLayout(page, (writer.Assets() / "Menu" / name).string(), lines));
+      writer.AddText("Menu\\" + name, lines);
+    }
+  }
+  return pages;
+}
+
+// The picture as the game will decode it, checked under every control.
+void AddMenuPicture(DataWriter& writer, const std::vector<menus::PageLayout>& pages, const std::string& name,
+                    const platform::TBitmap32& picture) {
+  const std::vector<std::uint8_t> jpeg = platform::EncodeJpeg(picture, 92);
+  menus::CheckCalmUnderControls(pages, name, platform::DecodeJpeg(jpeg));
+  writer.AddFile("Menu\\" + name, jpeg);
 }
 
 }  // namespace
 
 void BuildMenus(DataWriter& writer) {
-  for (const int page : kPages) {
-    for (const std::string suffix : {"", "-L1"}) {
-      const std::string name = std::to_string(page) + suffix + ".txt";
-      writer.AddText("Menu\\" + name, ReadAssetLines(writer, "Menu/" + name));
-    }
-  }
+  const std::vector<menus::PageLayout> pages = ShippedPages(writer);
+  menus::CheckPicturesFitControls(pages, {{10, "IMAGE1", "the option previews", art::kPreviewW, art::kPreviewH}});
   // The big pages' picture (the panel is 22 pixels taller for its caption) and the dialogs'.
-  writer.AddFile("Menu\\Panel.K5G", platform::EncodeJpeg(Backdrop(600, 400, true), 92));
-  writer.AddFile("Menu\\Dialog.K5G", platform::EncodeJpeg(Backdrop(360, 160, false), 92));
+  AddMenuPicture(writer, pages, "Panel.K5G", Backdrop(600, 400));
+  AddMenuPicture(writer, pages, "Dialog.K5G", Backdrop(360, 160));
 }
 
 }  // namespace datagen

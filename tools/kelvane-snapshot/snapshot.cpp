@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "datafiles/config.h"
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/puzzles.h"
@@ -9,6 +10,7 @@
 #include "game/state.h"
 #include "graphics/drawing.h"
 #include "graphics/hud.h"
+#include "graphics/printpage.h"
 #include "graphics/scene.h"
 #include "graphics/skins.h"
 #include "graphics/start.h"
@@ -31,9 +33,11 @@ const char* const Usage =
     "  --mark X,Y,D       a pencil mark in a cell that is not a clue (repeatable)\n"
     "  --cursor X,Y[,D]   the hovered cell and digit square\n"
     "  --picker           the picker open at the cursor cell\n"
+    "  --close-picker     the picker opened, then closed again\n"
     "  --button I         scene button I hovered, -I pressed\n"
     "  --fade MS          the solved board, at this step of the fade\n"
-    "  --new-record       the solve took first place\n";
+    "  --new-record       the solve took first place\n"
+    "  --print            the printed page, with solution, pencil marks and duplicates marked\n";
 
 namespace {
 
@@ -108,6 +112,10 @@ void DrawFrame(const TSnapshotRequest& r) {
   if (r.Picker) {
     b.PickerInput = b.PickerOpen = true;
     graphics::DrawPicker();
+    if (r.ClosePicker) {
+      b.PickerOpen = false;
+      graphics::ClearPickerArea();
+    }
   } else {
     graphics::DrawCellCandidates();
   }
@@ -152,6 +160,12 @@ platform::TBitmap32 RenderSnapshot(const TSnapshotRequest& r) {
   graphics::LoadSolvedPicture();
   LoadTheGame(r);
   ApplyPlayerMoves(r);
+  if (r.Print) {
+    datafiles::LoadLanguageTexts(false);
+    platform::TBitmap32 page;
+    graphics::RenderPrintPage(true, true, true, page);
+    return page;
+  }
   graphics::RedrawScene();
   DrawFrame(r);
   return graphics::Scene.Bitmap;
@@ -196,6 +210,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       r.CursorDigit = c.Digit;
     } else if (a == "--picker") {
       r.Picker = true;
+    } else if (a == "--close-picker") {
+      r.Picker = r.ClosePicker = true;
     } else if (a == "--button") {
       r.Button = IntArg(value());
       if (r.Button < -3 || r.Button > 3) throw std::runtime_error("button must be -3..3");
@@ -203,6 +219,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       r.FadeMs = IntArg(value());
     } else if (a == "--new-record") {
       r.NewRecord = true;
+    } else if (a == "--print") {
+      r.Print = true;
     } else {
       throw std::runtime_error("unknown option " + a);
     }

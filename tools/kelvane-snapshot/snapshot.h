@@ -1,8 +1,8 @@
 #pragma once
 // Renders the scene of a game headless, as the game would show it, so tests
 // and reviewers can look at it: a puzzle or saved game on a background and
-// digit set, optionally with a hovered cell, an open picker, a lit scene
-// button or a step of the solved fade.
+// digit set, optionally with a hovered cell, an open (or just closed) picker,
+// a lit scene button or a step of the solved fade; or the game's printed page.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,12 +30,14 @@ struct TSnapshotRequest {
   int CursorX = -1, CursorY = -1;   // the hovered cell
   int CursorDigit = 0;              // the digit square under the pointer
   bool Picker = false;              // the picker open at the cursor cell
+  bool ClosePicker = false;         // then closed again, as a click outside it does
   int Button = 0;                   // +i button i hovered, -i pressed
   int FadeMs = -1;                  // solve the board and draw this fade step
   bool NewRecord = false;           // the solve took first place
+  bool Print = false;               // the printed page (620x877) instead of the scene
 };
 
-// The 800x600 scene for the request; raises the game's own errors for
+// The 800x600 scene for the request, or its printed page; raises the game's own errors for
 // missing or damaged files.
 platform::TBitmap32 RenderSnapshot(const TSnapshotRequest& request);
 
