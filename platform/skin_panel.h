@@ -67,6 +67,7 @@ class TSkinPanel {
   std::vector<TSkinControl*> controls_;
   TSkinControl* hovered_ = nullptr;
   TSkinControl* captured_ = nullptr;
+  bool pressTaken_ = false;  // the button now held went down on the panel
   THintWindow hint_;
 };
 

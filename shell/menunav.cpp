@@ -6,6 +6,7 @@
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/convert.h"
+#include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
@@ -42,6 +43,8 @@ void MenuToggled() {}
 
 void ToggleMenu(bool namePage) {
   auto& panel = MenuForm().MenuPanel;
+  // A press that opened or outlived the menu must not work a scene button later.
+  EndScenePress();
   if (MenuVisible) {
     MenuVisible = false;
     panel.Enabled = false;
@@ -53,7 +56,18 @@ void ToggleMenu(bool namePage) {
   CurrentPage = namePage ? PageEnterName : PageMain;
   game::GameState = game::GameInMenu;
   MenuToggled();
-  BuildMenuPage(static_cast<std::uint8_t>(CurrentPage));
+  try {
+    BuildMenuPage(static_cast<std::uint8_t>(CurrentPage));
+  } catch (...) {
+    // Esc is inert on the name page, so no key could finish the close: close
+    // here and play on without a name (the page is tried again next start).
+    if (CurrentPage == PageEnterName) {
+      MenuVisible = false;
+      MenuToggled();
+      game::GameState = game::GamePlaying;
+    }
+    throw;
+  }
   panel.Visible = true;
   panel.Enabled = true;
 }

@@ -238,6 +238,9 @@ TEST_F(SkinControlsTest, PanelTakesOnlyEventsOnItselfOrItsDrag) {
   EXPECT_TRUE(panel.HandleEvent(MouseMoveAt(790, 590)));
   EXPECT_TRUE(panel.HandleEvent(MouseUpAt(790, 590)));
   EXPECT_FALSE(panel.HandleEvent(MouseMoveAt(790, 590)));
+  // A release over the panel whose press went elsewhere is not the panel's.
+  EXPECT_FALSE(panel.HandleEvent(MouseDownAt(20, 20)));
+  EXPECT_FALSE(panel.HandleEvent(MouseUpAt(150, 100)));
   panel.Visible = false;
   EXPECT_FALSE(panel.HandleEvent(MouseDownAt(150, 100)));
 }

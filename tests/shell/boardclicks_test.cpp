@@ -103,17 +103,47 @@ TEST_F(BoardClicks, ClickTables) {
   }
 }
 
-TEST_F(BoardClicks, ClueOnlyPlaysPinnedInEveryMode) {
-  for (Mode mode : {Mode::Direct, Mode::PickerClosed, Mode::PickerOpen}) {
+TEST_F(BoardClicks, ClueOnlyPlaysPinnedWhereThePlayerChoseIt) {
+  for (Mode mode : {Mode::Direct, Mode::PickerClosed}) {
     for (auto button : {TMouseButton::Left, TMouseButton::Right, TMouseButton::Middle}) {
       Arrange(mode, Kind::Clue, 5);
       Take();
       SceneMouseDown(button);
       EXPECT_EQ(Take(), std::vector<std::string>{"S9"});
       EXPECT_EQ(Cell().Value, 3);
-      EXPECT_EQ(game::Board.PickerOpen, mode == Mode::PickerOpen);
+      EXPECT_FALSE(game::Board.PickerOpen);
     }
   }
+}
+
+// A new puzzle can put a clue under a picker left open; the picker holds the
+// cursor on its cell, so a click must close it instead of playing "Pinned".
+TEST_F(BoardClicks, AClueNeverHoldsThePickerOpen) {
+  struct Case {
+    TMouseButton button;
+    int digit;  // the tile under the pointer, 0 off the tiles
+  };
+  const Case cases[] = {
+      {TMouseButton::Left, 5}, {TMouseButton::Right, 5}, {TMouseButton::Middle, 5},
+      {TMouseButton::Left, 0}, {TMouseButton::Right, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.button)) + " on tile " + std::to_string(c.digit));
+    Arrange(Mode::PickerOpen, Kind::Clue, c.digit);
+    Cell().Marks = {};
+    Take();
+    SceneMouseDown(c.button);
+    EXPECT_FALSE(game::Board.PickerOpen);
+    EXPECT_EQ(Take(), std::vector<std::string>{"ClearPicker"});
+    EXPECT_EQ(Cell().Value, 3);
+    EXPECT_EQ(Cell().Marks, decltype(Cell().Marks){});
+  }
+  // Closed, the hit test follows the pointer again and the board plays on.
+  game::MousePos = {game::Board.OriginX + 8 * game::Board.CellSize + 5,
+                    game::Board.OriginY + 0 * game::Board.CellSize + 5};
+  game::UpdateCursor();
+  EXPECT_EQ(game::Board.CursorX, 8);
+  EXPECT_EQ(game::Board.CursorY, 0);
 }
 
 struct GateCase {
@@ -144,7 +174,10 @@ TEST_F(BoardClicks, ClicksActOnlyWhilePlayingWithTheMenuHidden) {
     SceneMouseDown(TMouseButton::Left);
     EXPECT_EQ(MouseDown, c.mouseDown);
     EXPECT_TRUE(Take().empty());
+    // A release before the next scene-button poll keeps the press for it.
     SceneMouseUp();
+    EXPECT_EQ(MouseDown, c.mouseDown);
+    ScenePressPolled();
     EXPECT_FALSE(MouseDown);
   }
 }
