@@ -155,6 +155,7 @@ class TSkinRichEdit : public TSkinControl {
   };
   const std::vector<Line>& Layout() const;
   void LayoutChanged();
+  void ScrollToTop();
 
   std::vector<TRichParagraph> paragraphs_;
   int topLine_ = 0;

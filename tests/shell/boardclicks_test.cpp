@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/hiscores.h"
+#include "shell/eventloop.h"
+#include "shell/menucontrols.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell;
@@ -67,6 +69,7 @@ TEST_F(BoardClicks, ClickTables) {
       {Mode::Direct, B::Right, Kind::Empty, 7, 0, 1, false, {"S6"}},
       {Mode::Direct, B::Right, Kind::Filled, 7, 0, 0, false, {"Recalc", "S4"}},
       {Mode::Direct, B::Middle, Kind::Empty, 7, 0, 0, false, {}},
+      {Mode::Direct, B::Right, Kind::Empty, 0, 0, 0, false, {}},  // a strip between squares
       {Mode::Direct, B::Middle, Kind::Filled, 7, 3, 0, false, {}},
       // Picker closed: no digit under the pointer.
       {Mode::PickerClosed, B::Left, Kind::Empty, 0, 0, 0, true, {"S2"}},
@@ -230,6 +233,30 @@ TEST_F(BoardClicks, MoveOnlyRecordsThePointer) {
   EXPECT_EQ(game::MousePos.X, 123);
   EXPECT_EQ(game::MousePos.Y, -7);
   EXPECT_TRUE(Take().empty());
+}
+
+// The pointer moves over the menu unseen by the scene; once the menu closes
+// the hit test must work on where the pointer is, not where the menu opened.
+TEST_F(BoardClicks, TheSceneTakesThePointerWhereItIsWhenTheMenuCloses) {
+  auto& panel = MenuForm().MenuPanel;
+  panel.Left = 100, panel.Top = 100, panel.Width = 600, panel.Height = 400;
+  platform::TInputEvent e;
+  e.Kind = platform::TEventKind::MouseMove;
+  e.X = 50, e.Y = 50;
+  DispatchEvent(e);
+  Calls.ToggleMenu(false);
+  panel.Visible = panel.Enabled = true;
+  e.X = 300, e.Y = 250;
+  DispatchEvent(e);
+  EXPECT_EQ(game::MousePos.X, 50);  // over the menu the scene sees nothing
+  platform::TInputEvent esc;
+  esc.Kind = platform::TEventKind::KeyDown;
+  esc.VK = 27;
+  DispatchEvent(esc);
+  panel.Visible = panel.Enabled = false;
+  EXPECT_FALSE(MenuVisible);
+  EXPECT_EQ(game::MousePos.X, 300);
+  EXPECT_EQ(game::MousePos.Y, 250);
 }
 
 }  // namespace
