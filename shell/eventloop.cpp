@@ -104,6 +104,10 @@ void HandleEvent(const platform::TInputEvent& e) {
     case K::KeyUp:
       FormKeyUp(e.VK);
       break;
+    case K::TextInput:
+      // A modal box takes the keys, and so the characters they type.
+      if (!ModalBoxShown()) FormTextInput(e.Text);
+      break;
     case K::CloseRequest:
       FormCloseQuery();
       break;

@@ -199,6 +199,11 @@ bool MenuMouseEvent(const platform::TControlEvent& event) {
   return f.MenuPanel.HandleEvent(event);
 }
 
+bool ModalBoxShown() {
+  auto& f = MenuForm();
+  return f.MessageBox.Visible() || f.PrintDialog1.Visible();
+}
+
 bool ModalBoxKeyDown(int vk) {
   auto& f = MenuForm();
   platform::TControlEvent key;

@@ -65,6 +65,8 @@ bool MenuMouseEvent(const platform::TControlEvent& event);
 // A key pressed while a modal box (the message box or the print dialog) is
 // shown goes to that box alone, as keys go to the active window; true then.
 bool ModalBoxKeyDown(int vk);
+// The message box or the print dialog is shown.
+bool ModalBoxShown();
 
 // Puts the menu's controls, state and page reader back to the program start,
 // with the handlers bound (tests).

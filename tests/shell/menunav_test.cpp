@@ -2,6 +2,7 @@
 // every page, the name page, the page-leave codes and the controls' events.
 #include "shell/menunav.h"
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,7 +163,10 @@ TEST_F(MenuNavTest, NamePageTakesTheTypedNameOnEnter) {
   EXPECT_EQ(game::GameState, game::GameInMenu);
   EXPECT_TRUE(Form().MenuPanel.Visible && Form().MenuPanel.Enabled);
   EXPECT_EQ(log, Lines{"Start98"});
-  for (int vk : {'A', 'N', 'N'}) FormKeyDown(vk, vk == 'A', false);
+  for (const char* typed : {"A", "n", "n"}) {
+    FormKeyDown(std::toupper(static_cast<unsigned char>(typed[0])), typed[0] == 'A', false);
+    FormTextInput(typed);
+  }
   EXPECT_EQ(Form().Label1.Caption(), "Ann");
   FormKeyDown(VK_RETURN, false, false);
   EXPECT_EQ(datafiles::PlayerName, "Ann");
