@@ -41,6 +41,24 @@ std::uint8_t ByteTag(const platform::TSkinControl& c) { return platform::RangeCh
 
 void MenuToggled() {}
 
+void BuildShownPage(std::uint8_t page) {
+  try {
+    BuildMenuPage(page);
+  } catch (...) {
+    // Esc is inert on the name page, so no key could finish the close: close
+    // here and play on without a name (the page is tried again next start).
+    if (page == PageEnterName) {
+      auto& panel = MenuForm().MenuPanel;
+      MenuVisible = false;
+      panel.Enabled = false;
+      panel.Visible = false;
+      MenuToggled();
+      game::GameState = game::GamePlaying;
+    }
+    throw;
+  }
+}
+
 void ToggleMenu(bool namePage) {
   auto& panel = MenuForm().MenuPanel;
   // A press that opened or outlived the menu must not work a scene button later.
@@ -56,18 +74,7 @@ void ToggleMenu(bool namePage) {
   CurrentPage = namePage ? PageEnterName : PageMain;
   game::GameState = game::GameInMenu;
   MenuToggled();
-  try {
-    BuildMenuPage(static_cast<std::uint8_t>(CurrentPage));
-  } catch (...) {
-    // Esc is inert on the name page, so no key could finish the close: close
-    // here and play on without a name (the page is tried again next start).
-    if (CurrentPage == PageEnterName) {
-      MenuVisible = false;
-      MenuToggled();
-      game::GameState = game::GamePlaying;
-    }
-    throw;
-  }
+  BuildShownPage(static_cast<std::uint8_t>(CurrentPage));
   panel.Visible = true;
   panel.Enabled = true;
 }
@@ -161,7 +168,7 @@ void InstallMenuHandlers() {
     if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
   };
   Calls.ToggleMenu = ToggleMenu;
-  Calls.BuildMenuPage = [](int page) { BuildMenuPage(platform::RangeChecked<std::uint8_t>(page)); };
+  Calls.BuildMenuPage = [](int page) { BuildShownPage(platform::RangeChecked<std::uint8_t>(page)); };
   Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
   Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
   Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };

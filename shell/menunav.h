@@ -30,6 +30,9 @@ constexpr std::uint8_t EndClearClock = 97;
 void ToggleMenu(bool namePage);
 // Called after each change of MenuVisible; nothing to do here.
 void MenuToggled();
+// Builds `page` for the shown menu. Where the failed page is the name page,
+// on which no key can close the menu, it closes the menu and play goes on.
+void BuildShownPage(std::uint8_t page);
 
 bool PageEndAction(std::uint8_t code);
 

@@ -10,6 +10,7 @@
 #include "datafiles/globals.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "shell/calls.h"
 #include "shell/eventloop.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
@@ -246,6 +247,16 @@ TEST_F(MenuNavTest, ADamagedPageNeverLeavesTheGameWithNoWayOn) {
     if (page == PageEnterName) {
       EXPECT_TRUE(playing);
       EXPECT_EQ(datafiles::PlayerName, "");  // the name page comes again next start
+      // Damaged while shown: Alt+Enter's rebuild must not strand it either.
+      testing_support::WriteCodedLines(logical, good);
+      if (MenuVisible) ToggleMenu(false);
+      ToggleMenu(true);
+      testing_support::WriteCodedLines(logical, cut);
+      datafiles::FullScreenPossible = true;
+      Calls.SetScreenMode = [](int, int, bool) {};
+      EXPECT_ANY_THROW(FormKeyDown(VK_RETURN, false, true));
+      EXPECT_FALSE(MenuVisible);
+      EXPECT_EQ(game::GameState, game::GamePlaying);
     }
     testing_support::WriteCodedLines(logical, good);
   }
