@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/present.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -77,6 +78,10 @@ void Translate(const SDL_Event& e, TInputEvent& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       TranslateKey(e.key, out);
+      break;
+    case SDL_TEXTINPUT:
+      out.Kind = TEventKind::TextInput;
+      out.Text = Utf8ToCp1252(e.text.text);
       break;
     case SDL_QUIT:
       out.Kind = TEventKind::CloseRequest;

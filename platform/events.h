@@ -3,6 +3,7 @@
 // mouse, key and window events, keys as Windows virtual-key numbers (by the
 // key's meaning in the current layout, as Windows gives them).
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -42,6 +43,7 @@ enum class TEventKind {
   MouseWheel,
   KeyDown,  // also for each auto-repeat
   KeyUp,
+  TextInput,     // the characters a key press typed in the player's keyboard layout
   CloseRequest,  // the window's close, a quit signal, the session ending
   Exposed,       // the window must be shown again (restored, uncovered)
   FocusLost,
@@ -58,6 +60,7 @@ struct TInputEvent {
   int VK = 0;
   bool Shift = false;
   bool Alt = false;
+  std::string Text;  // TextInput: Windows-1252; "?" where it has no such character
 };
 
 // The next event without waiting; false when none is queued.

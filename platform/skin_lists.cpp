@@ -16,6 +16,14 @@ TSkinFont RunFont(const TRichRun& run) {
   return font;
 }
 
+// The font a run advances by: slanting leans the glyphs over the next text
+// without moving it, so the upright face gives the step.
+TSkinFont AdvanceFont(const TRichRun& run) {
+  TSkinFont font = run.Font;
+  font.Italic = false;
+  return font;
+}
+
 void DrawArrow(TBitmap32& dst, const TRect& r, bool up, bool enabled) {
   DrawBevel(dst, r, enabled ? skin::Face : skin::FaceDisabled, false);
   const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
@@ -282,8 +290,19 @@ void TSkinRichEdit::LayoutChanged() { laidOutWidth_ = -1; }
 
 void TSkinRichEdit::Clear() {
   paragraphs_.clear();
-  topLine_ = 0;
+  ScrollToTop();
   LayoutChanged();
+}
+
+void TSkinRichEdit::ScrollToTop() {
+  topLine_ = 0;
+  // The bar's thumb goes back with the text; its change handler would only
+  // scroll to where the text already is.
+  if (scrollBar_ != nullptr && scrollBar_->Position() != 0) {
+    auto keep = std::move(scrollBar_->OnChange);
+    scrollBar_->SetPosition(0);
+    scrollBar_->OnChange = std::move(keep);
+  }
 }
 
 void TSkinRichEdit::AddParagraph(const std::string& text) {
@@ -295,7 +314,7 @@ void TSkinRichEdit::AddParagraph(const std::string& text) {
 
 void TSkinRichEdit::SetParagraphs(std::vector<TRichParagraph> paragraphs) {
   paragraphs_ = std::move(paragraphs);
-  topLine_ = 0;
+  ScrollToTop();
   LayoutChanged();
 }
 
@@ -362,7 +381,7 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
         const std::string word = run.Text.substr(i, end - i);
         const int ink = TextSize(run.Text.substr(i, inkEnd - i), RunFont(run)).Width;
         if (x > 0 && x + ink > avail) finish();
-        const int w = TextSize(word, RunFont(run)).Width;
+        const int w = TextSize(word, AdvanceFont(run)).Width;
         if (!line.pieces.empty() && line.pieces.back().run == &run) {
           line.pieces.back().text += word;
         } else {

@@ -165,6 +165,7 @@ class TSkinRichEdit : public TSkinControl {
   void LayoutChanged();
   // The lines shown whole from the first line shown, at least one.
   int LinesShown() const;
+  void ScrollToTop();
 
   std::vector<TRichParagraph> paragraphs_;
   int topLine_ = 0;

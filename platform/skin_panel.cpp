@@ -187,6 +187,7 @@ bool TSkinPanel::HandleEvent(const TControlEvent& e) {
   if (key) return Visible && Enabled && HandleKey(e);
   if (!Visible || !Enabled) {
     captured_ = nullptr;
+    pressTaken_ = false;
     SetHovered(nullptr);
     hint_.Track(nullptr, 0, 0, e.TimeMs);
     return false;
@@ -203,6 +204,7 @@ bool TSkinPanel::HandleEvent(const TControlEvent& e) {
     case TControlEventKind::MouseDown:
       hint_.Hide();
       if (!inside) return false;
+      pressTaken_ = true;
       SetHovered(target);
       if (target != nullptr && target->Enabled) {
         if (CanFocus(*target)) SetFocus(target);
@@ -211,14 +213,18 @@ bool TSkinPanel::HandleEvent(const TControlEvent& e) {
         target->MouseDown(x - target->Left, y - target->Top, e.Button);
       }
       return true;
-    case TControlEventKind::MouseUp:
+    case TControlEventKind::MouseUp: {
+      const bool taken = pressTaken_;
+      pressTaken_ = false;
       if (captured_ != nullptr) {
         TSkinControl* c = captured_;
         captured_ = nullptr;
         c->MouseUp(x - c->Left, y - c->Top, e.Button);
         return true;
       }
-      return inside;
+      // A release whose press the panel never took belongs to whoever took it.
+      return taken;
+    }
     case TControlEventKind::MouseWheel:
       if (!inside) return false;
       if (target != nullptr && target->Enabled) target->MouseWheel(e.WheelDelta);

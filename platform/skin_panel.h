@@ -85,6 +85,7 @@ class TSkinPanel {
   TSkinControl* hovered_ = nullptr;
   TSkinControl* focused_ = nullptr;
   TSkinControl* captured_ = nullptr;
+  bool pressTaken_ = false;  // the button now held went down on the panel
   THintWindow hint_;
 };
 

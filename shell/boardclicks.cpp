@@ -13,6 +13,15 @@ namespace shell {
 
 bool MouseDown = false;
 
+namespace {
+
+// A press the scene-button poll has not yet seen, and a release that came
+// before it did: a click between two frames must still work a scene button.
+bool pressUnpolled = false;
+bool releaseDeferred = false;
+
+}  // namespace
+
 void PlaySound(int slot) {
   if (datafiles::SoundOn) Call(game::GameSeams.PlaySample, slot);
 }
@@ -64,7 +73,7 @@ void DirectClick(TMouseButton button, bool filled) {
     PlaySound(SoundDelete);
   } else if (button == TMouseButton::Left) {
     Place();
-  } else {
+  } else if (game::Board.CursorDigit != 0) {  // a strip between squares: nothing, as for the left button
     Toggle();
     PlaySound(SoundMark);
   }
@@ -109,9 +118,17 @@ void SceneMouseMove(int x, int y) { game::MousePos = game::TPoint{x, y}; }
 void SceneMouseDown(TMouseButton button) {
   if (MenuVisible) return;
   MouseDown = true;
+  pressUnpolled = true;
+  releaseDeferred = false;
   if (game::Board.CursorX < 0 || game::Board.CursorY < 0) return;
   if (game::GameState != game::GamePlaying || game::PuzzleSolved) return;
   const game::TCell& cell = CursorCell();
+  // A new puzzle may have put a clue under the open picker, which holds the
+  // cursor on that cell: the click only closes it, or the board would be dead.
+  if (cell.Given && game::Board.PickerInput && game::Board.PickerOpen) {
+    Close();
+    return;
+  }
   if (cell.Given) {
     PlaySound(SoundPinned);
     return;
@@ -126,8 +143,26 @@ void SceneMouseDown(TMouseButton button) {
   }
 }
 
-void SceneMouseUp() { MouseDown = false; }
+void SceneMouseUp() {
+  if (pressUnpolled) {
+    releaseDeferred = true;
+    return;
+  }
+  MouseDown = false;
+}
 
-void ResetBoardClickState() { MouseDown = false; }
+void ScenePressPolled() {
+  pressUnpolled = false;
+  if (releaseDeferred) MouseDown = false;
+  releaseDeferred = false;
+}
+
+void EndScenePress() {
+  MouseDown = false;
+  pressUnpolled = false;
+  releaseDeferred = false;
+}
+
+void ResetBoardClickState() { EndScenePress(); }
 
 }  // namespace shell

@@ -26,7 +26,14 @@ extern bool MouseDown;
 
 void SceneMouseMove(int x, int y);
 void SceneMouseDown(TMouseButton button);
+// Any release ends the hold, wherever it came; one that comes before the next
+// scene-button poll ends it just after that poll, so the poll sees the press.
 void SceneMouseUp();
+// Called by the scene-button poll once it has looked at MouseDown.
+void ScenePressPolled();
+// The button's state is no longer known (focus lost, the menu opened or
+// closed): the hold ends at once.
+void EndScenePress();
 
 // Plays event sound `slot` when sound effects are on.
 void PlaySound(int slot);

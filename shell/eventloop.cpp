@@ -11,12 +11,16 @@
 #include "shell/keyboard.h"
 #include "shell/mainform.h"
 #include "shell/menunav.h"
+#include "shell/menustate.h"
 
 namespace shell {
 
 namespace {
 
 bool terminated = false;
+// Where the pointer was last seen, also over the menu: the scene takes it when
+// the menu closes, so the hit test does not work on where the menu was opened.
+int pointerX = 0, pointerY = 0;
 
 TMouseButton SceneButtonOf(platform::TPointerButton b) {
   switch (b) {
@@ -62,8 +66,15 @@ bool ShowingErrors(const std::function<void()>& fn) {
   return false;
 }
 
-void DispatchEvent(const platform::TInputEvent& e) {
+namespace {
+
+// One event to its handler.
+void HandleEvent(const platform::TInputEvent& e) {
   using K = platform::TEventKind;
+  if (e.Kind == K::MouseMove || e.Kind == K::MouseDown || e.Kind == K::MouseUp) {
+    pointerX = e.X;
+    pointerY = e.Y;
+  }
   switch (e.Kind) {
     case K::MouseMove:
       // Over the menu the scene sees nothing, so MousePos stays where it left.
@@ -76,7 +87,9 @@ void DispatchEvent(const platform::TInputEvent& e) {
       break;
     case K::MouseUp:
       if (e.Button == platform::TPointerButton::Other) break;
-      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp))) SceneMouseUp();
+      MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp));
+      // The scene's hold follows the real button, wherever it was released.
+      SceneMouseUp();
       break;
     case K::MouseWheel: {
       // Only the menu's lists and the manual scroll; the board takes no wheel.
@@ -97,15 +110,31 @@ void DispatchEvent(const platform::TInputEvent& e) {
       FormKeyUp(e.VK);
       if (!ModalBoxKeyUp(e.VK)) MenuKeyUp(e.VK);
       break;
+    case K::TextInput:
+      // A modal box takes the keys, and so the characters they type.
+      if (!ModalBoxShown()) FormTextInput(e.Text);
+      break;
     case K::CloseRequest:
       FormCloseQuery();
       break;
     case K::Exposed:
       RepaintRequested = true;
       break;
+    case K::FocusLost:
+      // The release may go to another window and never reach us.
+      EndScenePress();
+      break;
     default:
       break;
   }
+}
+
+}  // namespace
+
+void DispatchEvent(const platform::TInputEvent& e) {
+  const bool menuWasVisible = MenuVisible;
+  HandleEvent(e);
+  if (menuWasVisible && !MenuVisible) SceneMouseMove(pointerX, pointerY);
 }
 
 void RunMessageLoop() {
@@ -126,6 +155,9 @@ void RunMessageLoop() {
 void Terminate() { terminated = true; }
 bool Terminated() { return terminated; }
 
-void ResetEventLoopState() { terminated = false; }
+void ResetEventLoopState() {
+  terminated = false;
+  pointerX = pointerY = 0;
+}
 
 }  // namespace shell

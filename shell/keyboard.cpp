@@ -50,10 +50,8 @@ bool EnterName() {
   return false;
 }
 
-void TypeName(int vk, bool shift) {
-  if (vk == VK_RETURN && EnterName()) return;
-  if (vk == VK_BACK && !EditedName.empty()) EditedName.pop_back();
-  if (const auto c = NameChar(vk, shift)) EditedName += *c;
+// The 15-character limit, with its sound, and the label: after every key.
+void EndNameKey() {
   if (EditedName.size() > static_cast<std::size_t>(MaxNameLength)) {
     PlaySound(SoundButton);
     EditedName.resize(MaxNameLength);
@@ -61,15 +59,40 @@ void TypeName(int vk, bool shift) {
   Call(Calls.SetLabel1Caption, EditedName);
 }
 
+void TypeName(int vk) {
+  if (vk == VK_RETURN && EnterName()) return;
+  if (vk == VK_BACK && !EditedName.empty()) EditedName.pop_back();
+  EndNameKey();
+}
+
+bool Typing() { return MenuVisible && NameEntryPage && NameEditing; }
+
+// Letters (Windows-1252's accented ones and its few in 0x80..0x9F too),
+// digits, the space and the hyphen; never the caret's underscore.
+bool NameCharAllowed(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-') return true;
+  switch (c) {
+    case 0x8A:  // Š
+    case 0x8C:  // Œ
+    case 0x8E:  // Ž
+    case 0x9A:  // š
+    case 0x9C:  // œ
+    case 0x9E:  // ž
+    case 0x9F:  // Ÿ
+      return true;
+    default:
+      return c >= 0xC0 && c != 0xD7 && c != 0xF7;  // À..ÿ without × and ÷
+  }
+}
+
 }  // namespace
 
-std::optional<char> NameChar(int vk, bool shift) {
-  const bool letterRule = (vk >= 'A' && vk <= 'Z') || vk == VK_OEM_1 || vk == VK_OEM_3 || vk == VK_OEM_7;
-  if (letterRule) return static_cast<char>(shift ? vk : vk + 32);
-  if (shift) return std::nullopt;
-  if ((vk >= '0' && vk <= '9') || vk == VK_SPACE || vk == VK_OEM_MINUS) return static_cast<char>(vk);
-  if (vk == VK_OEM_4) return static_cast<char>(223);
-  return std::nullopt;
+void FormTextInput(const std::string& text) {
+  if (!Typing()) return;
+  for (const char c : text) {
+    if (NameCharAllowed(static_cast<unsigned char>(c))) EditedName += c;
+  }
+  EndNameKey();
 }
 
 std::string TrimBlanks(const std::string& text) {
@@ -80,7 +103,8 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, last - first);
 }
 
-void FormKeyDown(int vk, bool shift, bool alt) {
+// Shift no longer matters here: the typed characters come with the text input.
+void FormKeyDown(int vk, bool, bool alt) {
   // The four tests are independent: a key that matched one goes on to the next.
   if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) SwitchScreenMode();
   if (game::GameState == game::GamePlaying) {
@@ -88,7 +112,7 @@ void FormKeyDown(int vk, bool shift, bool alt) {
     if (vk == 'I') ShowFPS = true;
   }
   if (vk == VK_ESCAPE && CurrentPage != NamePage) Call(Calls.ToggleMenu, false);
-  if (MenuVisible && NameEntryPage && NameEditing) TypeName(vk, shift);
+  if (Typing()) TypeName(vk);
 }
 
 void FormKeyUp(int vk) {

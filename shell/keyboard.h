@@ -2,9 +2,9 @@
 // The main window's keys: Alt+Enter switches the screen mode, H asks for a
 // hint and I shows the frame rate during play, Esc opens and closes the menu,
 // and on the name pages the keys type the player's name. Keys are Windows
-// virtual-key numbers (platform/events.h maps SDL's keys to them).
+// virtual-key numbers (platform/events.h maps SDL's keys to them); the name's
+// characters come from the platform's text input, in the player's layout.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace shell {
@@ -19,8 +19,9 @@ extern bool ShowFPS;
 void FormKeyDown(int vk, bool shift, bool alt);
 void FormKeyUp(int vk);
 
-// The character a key types into the name, if any.
-std::optional<char> NameChar(int vk, bool shift);
+// The characters a key press typed (Windows-1252), as the keyboard layout
+// gives them: the name takes its letters, digits, spaces and hyphens.
+void FormTextInput(const std::string& text);
 
 // `text` without its leading and trailing characters of code 32 or less.
 std::string TrimBlanks(const std::string& text);

@@ -39,7 +39,6 @@ constexpr int GameStep = 24;
 
 int stepsDone = 0;
 bool quitting = false;
-bool fullScreenEntered = false;
 
 // Step 24: resume the saved game, or start the puzzle "Default". A saved game
 // that does not load is reported and the start goes on as if there were none;
@@ -98,7 +97,6 @@ std::vector<std::function<void()>> CreationSteps() {
       [] {
         if (!FullScreen) return;
         SetScreenMode(0, 0, false);
-        fullScreenEntered = FullScreen;
       },
       [] { InstallIdleHandler(); },
       [] { Call(Calls.SetupScene); },
@@ -159,7 +157,8 @@ void QuitGame() {
   if (stepsDone >= GameConfigStep) Step([] { datafiles::SaveGameConfig(game::Board.PickerInput); });
   if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
   if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
-  if (datafiles::FullScreen && fullScreenEntered) Step([] { SetScreenMode(0, 0, true); });
+  // However full screen was entered (at start, Alt+Enter, the options).
+  if (datafiles::FullScreen) Step([] { SetScreenMode(0, 0, true); });
   Step([] {
     platform::ReleasePresenter();
     platform::DestroyMainWindow();
@@ -188,7 +187,6 @@ void ResetMainFormState() {
   PrintScale = 0;
   stepsDone = 0;
   quitting = false;
-  fullScreenEntered = false;
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/events.h"
+#include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
@@ -41,8 +42,28 @@ std::uint8_t ByteTag(const platform::TSkinControl& c) { return platform::RangeCh
 
 void MenuToggled() {}
 
+void BuildShownPage(std::uint8_t page) {
+  try {
+    BuildMenuPage(page);
+  } catch (...) {
+    // Esc is inert on the name page, so no key could finish the close: close
+    // here and play on without a name (the page is tried again next start).
+    if (page == PageEnterName) {
+      auto& panel = MenuForm().MenuPanel;
+      MenuVisible = false;
+      panel.Enabled = false;
+      panel.Visible = false;
+      MenuToggled();
+      game::GameState = game::GamePlaying;
+    }
+    throw;
+  }
+}
+
 void ToggleMenu(bool namePage) {
   auto& panel = MenuForm().MenuPanel;
+  // A press that opened or outlived the menu must not work a scene button later.
+  EndScenePress();
   if (MenuVisible) {
     MenuVisible = false;
     panel.Enabled = false;
@@ -54,7 +75,7 @@ void ToggleMenu(bool namePage) {
   CurrentPage = namePage ? PageEnterName : PageMain;
   game::GameState = game::GameInMenu;
   MenuToggled();
-  BuildMenuPage(static_cast<std::uint8_t>(CurrentPage));
+  BuildShownPage(static_cast<std::uint8_t>(CurrentPage));
   panel.Visible = true;
   panel.Enabled = true;
 }
@@ -148,7 +169,7 @@ void InstallMenuHandlers() {
     if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
   };
   Calls.ToggleMenu = ToggleMenu;
-  Calls.BuildMenuPage = [](int page) { BuildMenuPage(platform::RangeChecked<std::uint8_t>(page)); };
+  Calls.BuildMenuPage = [](int page) { BuildShownPage(platform::RangeChecked<std::uint8_t>(page)); };
   Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
   Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
   Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
@@ -186,6 +207,11 @@ bool MenuMouseEvent(const platform::TControlEvent& event) {
   return f.MenuPanel.HandleEvent(event);
 }
 
+bool ModalBoxShown() {
+  auto& f = MenuForm();
+  return f.MessageBox.Visible() || f.PrintDialog1.Visible();
+}
+
 namespace {
 
 bool ModalBoxKey(const platform::TControlEvent& key) {
@@ -195,8 +221,25 @@ bool ModalBoxKey(const platform::TControlEvent& key) {
   return false;
 }
 
-// The keys name typing takes: Enter, Backspace and those that type a character.
-bool NameKey(int vk, bool shift) { return vk == platform::VK_RETURN || vk == platform::VK_BACK || NameChar(vk, shift); }
+// The keys name typing takes: Enter, Backspace and every key that may type a
+// character on the player's layout, which only the text input knows. Tab and
+// the moving keys type nothing, so they still reach the focused control.
+bool NameKey(int vk) {
+  switch (vk) {
+    case platform::VK_TAB:
+    case platform::VK_PRIOR:
+    case platform::VK_NEXT:
+    case platform::VK_END:
+    case platform::VK_HOME:
+    case platform::VK_LEFT:
+    case platform::VK_UP:
+    case platform::VK_RIGHT:
+    case platform::VK_DOWN:
+      return false;
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
@@ -206,7 +249,7 @@ bool ModalBoxKeyUp(int vk) { return ModalBoxKey(platform::KeyUpOf(vk)); }
 bool NameTypingOn() { return MenuVisible && NameEntryPage && NameEditing; }
 
 bool MenuKeyDown(int vk, bool shift, bool alt, bool typing) {
-  if (typing && NameKey(vk, shift)) return false;
+  if (typing && NameKey(vk)) return false;
   return MenuForm().MenuPanel.HandleEvent(platform::KeyDownOf(vk, shift, alt));
 }
 

@@ -30,6 +30,9 @@ constexpr std::uint8_t EndClearClock = 97;
 void ToggleMenu(bool namePage);
 // Called after each change of MenuVisible; nothing to do here.
 void MenuToggled();
+// Builds `page` for the shown menu. Where the failed page is the name page,
+// on which no key can close the menu, it closes the menu and play goes on.
+void BuildShownPage(std::uint8_t page);
 
 bool PageEndAction(std::uint8_t code);
 
@@ -73,6 +76,8 @@ bool NameTypingOn();
 // while `typing` was on. True when the menu took it.
 bool MenuKeyDown(int vk, bool shift, bool alt, bool typing);
 bool MenuKeyUp(int vk);
+// The message box or the print dialog is shown.
+bool ModalBoxShown();
 
 // Puts the menu's controls, state and page reader back to the program start,
 // with the handlers bound (tests).

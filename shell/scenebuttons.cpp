@@ -61,6 +61,7 @@ void Act(int hover) {
 
 void UpdateSceneButtons() {
   const int hover = HoveredButton();
+  ScenePressPolled();
   if (hover == SceneButtonHover) return;
   SceneButtonHover = static_cast<std::int8_t>(hover);
   if (hover != 0) SceneButtonDirty[static_cast<std::size_t>(std::abs(hover))] = true;

@@ -238,6 +238,9 @@ TEST_F(SkinControlsTest, PanelTakesOnlyEventsOnItselfOrItsDrag) {
   EXPECT_TRUE(panel.HandleEvent(MouseMoveAt(790, 590)));
   EXPECT_TRUE(panel.HandleEvent(MouseUpAt(790, 590)));
   EXPECT_FALSE(panel.HandleEvent(MouseMoveAt(790, 590)));
+  // A release over the panel whose press went elsewhere is not the panel's.
+  EXPECT_FALSE(panel.HandleEvent(MouseDownAt(20, 20)));
+  EXPECT_FALSE(panel.HandleEvent(MouseUpAt(150, 100)));
   panel.Visible = false;
   EXPECT_FALSE(panel.HandleEvent(MouseDownAt(150, 100)));
 }
@@ -293,8 +296,14 @@ TEST(SkinRichEdit, WrapsToItsWidthAndScrollsWithItsBar) {
   EXPECT_EQ(bar.Position(), 5);
   edit.ScrollTo(10000);
   EXPECT_EQ(edit.TopLine(), bar.Max());
+  // New text starts at its top, and the thumb with it.
+  edit.SetParagraphs({TRichParagraph{{TRichRun{"new", SkinFont(), false, false}}}});
+  EXPECT_EQ(edit.TopLine(), 0);
+  EXPECT_EQ(bar.Position(), 0);
+  edit.ScrollTo(10000);
   edit.Clear();
   EXPECT_EQ(edit.TopLine(), 0);
+  EXPECT_EQ(bar.Position(), 0);
   EXPECT_EQ(edit.Text(), "");
 }
 
@@ -364,4 +373,25 @@ TEST(SkinRichEdit, ItalicAndUnderlinedRunsLookTheirPart) {
   EXPECT_NE(paint(true, false), upright);
   EXPECT_NE(paint(false, true), upright);
   EXPECT_NE(paint(true, false), paint(false, true));
+}
+
+// The slant leans over the text after an italic run but must not push it on:
+// "the clues, cannot" sets ", cannot" where the upright text would.
+TEST(SkinRichEdit, TextAfterAnItalicRunKeepsItsPlace) {
+  auto paint = [](bool italic) {
+    TSkinRichEdit edit("edit");
+    edit.SetBounds(0, 0, 300, 40);
+    const TSkinFont font = SkinFont();
+    edit.SetParagraphs({TRichParagraph{{TRichRun{"the ", font, false, false}, TRichRun{"clues", font, italic, false},
+                                        TRichRun{", cannot", font, false, false}}}});
+    TBitmap32 dst(300, 40);
+    edit.Paint(dst, 0, 0);
+    return dst;
+  };
+  const TBitmap32 slanted = paint(true), upright = paint(false);
+  // Past the comma only the upright text is drawn, in both.
+  const int from = TSkinRichEdit::Margin + TextSize("the clues,", SkinFont()).Width + 1;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = from; x < 300; ++x) ASSERT_EQ(slanted.Pixel(x, y), upright.Pixel(x, y)) << x << "," << y;
+  }
 }

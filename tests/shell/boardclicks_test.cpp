@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/hiscores.h"
+#include "shell/eventloop.h"
+#include "shell/menucontrols.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell;
@@ -67,6 +69,7 @@ TEST_F(BoardClicks, ClickTables) {
       {Mode::Direct, B::Right, Kind::Empty, 7, 0, 1, false, {"S6"}},
       {Mode::Direct, B::Right, Kind::Filled, 7, 0, 0, false, {"Recalc", "S4"}},
       {Mode::Direct, B::Middle, Kind::Empty, 7, 0, 0, false, {}},
+      {Mode::Direct, B::Right, Kind::Empty, 0, 0, 0, false, {}},  // a strip between squares
       {Mode::Direct, B::Middle, Kind::Filled, 7, 3, 0, false, {}},
       // Picker closed: no digit under the pointer.
       {Mode::PickerClosed, B::Left, Kind::Empty, 0, 0, 0, true, {"S2"}},
@@ -103,17 +106,47 @@ TEST_F(BoardClicks, ClickTables) {
   }
 }
 
-TEST_F(BoardClicks, ClueOnlyPlaysPinnedInEveryMode) {
-  for (Mode mode : {Mode::Direct, Mode::PickerClosed, Mode::PickerOpen}) {
+TEST_F(BoardClicks, ClueOnlyPlaysPinnedWhereThePlayerChoseIt) {
+  for (Mode mode : {Mode::Direct, Mode::PickerClosed}) {
     for (auto button : {TMouseButton::Left, TMouseButton::Right, TMouseButton::Middle}) {
       Arrange(mode, Kind::Clue, 5);
       Take();
       SceneMouseDown(button);
       EXPECT_EQ(Take(), std::vector<std::string>{"S9"});
       EXPECT_EQ(Cell().Value, 3);
-      EXPECT_EQ(game::Board.PickerOpen, mode == Mode::PickerOpen);
+      EXPECT_FALSE(game::Board.PickerOpen);
     }
   }
+}
+
+// A new puzzle can put a clue under a picker left open; the picker holds the
+// cursor on its cell, so a click must close it instead of playing "Pinned".
+TEST_F(BoardClicks, AClueNeverHoldsThePickerOpen) {
+  struct Case {
+    TMouseButton button;
+    int digit;  // the tile under the pointer, 0 off the tiles
+  };
+  const Case cases[] = {
+      {TMouseButton::Left, 5}, {TMouseButton::Right, 5}, {TMouseButton::Middle, 5},
+      {TMouseButton::Left, 0}, {TMouseButton::Right, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.button)) + " on tile " + std::to_string(c.digit));
+    Arrange(Mode::PickerOpen, Kind::Clue, c.digit);
+    Cell().Marks = {};
+    Take();
+    SceneMouseDown(c.button);
+    EXPECT_FALSE(game::Board.PickerOpen);
+    EXPECT_EQ(Take(), std::vector<std::string>{"ClearPicker"});
+    EXPECT_EQ(Cell().Value, 3);
+    EXPECT_EQ(Cell().Marks, decltype(Cell().Marks){});
+  }
+  // Closed, the hit test follows the pointer again and the board plays on.
+  game::MousePos = {game::Board.OriginX + 8 * game::Board.CellSize + 5,
+                    game::Board.OriginY + 0 * game::Board.CellSize + 5};
+  game::UpdateCursor();
+  EXPECT_EQ(game::Board.CursorX, 8);
+  EXPECT_EQ(game::Board.CursorY, 0);
 }
 
 struct GateCase {
@@ -144,7 +177,10 @@ TEST_F(BoardClicks, ClicksActOnlyWhilePlayingWithTheMenuHidden) {
     SceneMouseDown(TMouseButton::Left);
     EXPECT_EQ(MouseDown, c.mouseDown);
     EXPECT_TRUE(Take().empty());
+    // A release before the next scene-button poll keeps the press for it.
     SceneMouseUp();
+    EXPECT_EQ(MouseDown, c.mouseDown);
+    ScenePressPolled();
     EXPECT_FALSE(MouseDown);
   }
 }
@@ -197,6 +233,30 @@ TEST_F(BoardClicks, MoveOnlyRecordsThePointer) {
   EXPECT_EQ(game::MousePos.X, 123);
   EXPECT_EQ(game::MousePos.Y, -7);
   EXPECT_TRUE(Take().empty());
+}
+
+// The pointer moves over the menu unseen by the scene; once the menu closes
+// the hit test must work on where the pointer is, not where the menu opened.
+TEST_F(BoardClicks, TheSceneTakesThePointerWhereItIsWhenTheMenuCloses) {
+  auto& panel = MenuForm().MenuPanel;
+  panel.Left = 100, panel.Top = 100, panel.Width = 600, panel.Height = 400;
+  platform::TInputEvent e;
+  e.Kind = platform::TEventKind::MouseMove;
+  e.X = 50, e.Y = 50;
+  DispatchEvent(e);
+  Calls.ToggleMenu(false);
+  panel.Visible = panel.Enabled = true;
+  e.X = 300, e.Y = 250;
+  DispatchEvent(e);
+  EXPECT_EQ(game::MousePos.X, 50);  // over the menu the scene sees nothing
+  platform::TInputEvent esc;
+  esc.Kind = platform::TEventKind::KeyDown;
+  esc.VK = 27;
+  DispatchEvent(esc);
+  panel.Visible = panel.Enabled = false;
+  EXPECT_FALSE(MenuVisible);
+  EXPECT_EQ(game::MousePos.X, 300);
+  EXPECT_EQ(game::MousePos.Y, 250);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The keys by state and the name typing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/events.h"
+#include "platform/text.h"
+#include "shell/eventloop.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell;
@@ -22,48 +25,72 @@ class Keys : public ShellTest {
     EditedName = name;
     game::GameState = game::GameInMenu;
   }
+  // Letter and digit keys as a US layout gives them: the key, then its text.
   void Type(const std::string& keys) {
-    for (char k : keys) FormKeyDown(k, false, false);
+    for (char k : keys) {
+      const bool upper = k >= 'A' && k <= 'Z';
+      FormKeyDown(std::toupper(static_cast<unsigned char>(k)), upper, false);
+      FormTextInput(std::string(1, k));
+    }
   }
 };
 
-TEST(NameChar, FollowsTheVirtualKeyTable) {
+// What each layout types for a key, through the event path: the key's press,
+// then its text as SDL gives it (UTF-8), and what the name takes of it.
+TEST_F(Keys, TheNameTakesWhatTheLayoutTypes) {
   struct Case {
+    const char* layout;
+    const char* key;  // the key pressed, by its US name
     int vk;
-    bool shift;
-    int code;  // -1: nothing
+    const char* utf8;   // what the layout typed
+    const char* taken;  // what the name takes (Windows-1252)
   };
   const Case cases[] = {
-      {'A', true, 'A'},
-      {'B', false, 'b'},
-      {'1', false, '1'},
-      {'1', true, -1},
-      {VK_SPACE, false, ' '},
-      {VK_SPACE, true, -1},
-      {VK_OEM_1, false, 218},
-      {VK_OEM_1, true, 186},
-      {VK_OEM_3, false, 224},
-      {VK_OEM_3, true, 192},
-      {VK_OEM_7, false, 254},
-      {VK_OEM_7, true, 222},
-      {VK_OEM_MINUS, false, 189},
-      {VK_OEM_MINUS, true, -1},
-      {VK_OEM_4, false, 223},
-      {VK_OEM_4, true, -1},
-      {96, false, -1},
-      {VK_LEFT, false, -1},
-      {VK_RETURN, false, -1},
-      {VK_OTHER, false, -1},
+      {"us", "shift+a", 'A', "A", "A"},
+      {"us", "b", 'B', "b", "b"},
+      {"us", "1", '1', "1", "1"},
+      {"us", "shift+1", '1', "!", ""},
+      {"us", "space", VK_SPACE, " ", " "},
+      {"us", "minus", VK_OEM_MINUS, "-", "-"},
+      {"us", "shift+minus", VK_OEM_MINUS, "_", ""},  // the caret's underscore
+      {"us", "bracketleft", VK_OEM_4, "[", ""},
+      {"us", "semicolon", VK_OEM_1, ";", ""},
+      {"us", "shift+semicolon", VK_OEM_1, ":", ""},
+      {"us", "apostrophe", VK_OEM_7, "'", ""},
+      {"us", "grave", VK_OEM_3, "`", ""},
+      {"de", "bracketleft", VK_OEM_1, "\xC3\xBC", "\xFC"},        // ü
+      {"de", "shift+bracketleft", VK_OEM_1, "\xC3\x9C", "\xDC"},  // Ü
+      {"de", "semicolon", VK_OEM_3, "\xC3\xB6", "\xF6"},          // ö
+      {"de", "apostrophe", VK_OEM_7, "\xC3\xA4", "\xE4"},         // ä
+      {"de", "minus", VK_OEM_4, "\xC3\x9F", "\xDF"},              // ß
+      {"de", "shift+minus", VK_OEM_4, "?", ""},
+      {"de", "slash", VK_OEM_MINUS, "-", "-"},
+      {"de", "shift+slash", VK_OEM_MINUS, "_", ""},
+      {"de", "y", 'Z', "z", "z"},
+      {"de", "equal then e", 'E', "\xC3\xA9", "\xE9"},  // é by the dead accent
+      {"de", "altgr+q", 'Q', "@", ""},
+      {"de", "altgr+e", 'E', "\xE2\x82\xAC", ""},  // € is no letter
+      {"de", "shift+7", '7', "/", ""},
   };
   for (const auto& c : cases) {
-    const auto got = NameChar(c.vk, c.shift);
-    if (c.code < 0) {
-      EXPECT_FALSE(got.has_value()) << c.vk << " " << c.shift;
-    } else {
-      ASSERT_TRUE(got.has_value()) << c.vk;
-      EXPECT_EQ(static_cast<unsigned char>(*got), c.code) << c.vk << " " << c.shift;
-    }
+    SCOPED_TRACE(std::string(c.layout) + " " + c.key);
+    StartTyping(MainPage, "Al");
+    platform::TInputEvent key;
+    key.Kind = platform::TEventKind::KeyDown;
+    key.VK = c.vk;
+    DispatchEvent(key);
+    platform::TInputEvent text;
+    text.Kind = platform::TEventKind::TextInput;
+    text.Text = platform::Utf8ToCp1252(c.utf8);
+    DispatchEvent(text);
+    EXPECT_EQ(EditedName, std::string("Al") + c.taken);
+    EXPECT_EQ(label1, EditedName);
   }
+  // Nothing is typed while the name is not being edited.
+  StartTyping(MainPage, "Al");
+  NameEditing = false;
+  FormTextInput("x");
+  EXPECT_EQ(EditedName, "Al");
 }
 
 TEST(VirtualKey, MapsUsAndGermanKeysToWindowsNumbers) {
@@ -130,16 +157,15 @@ TEST_F(Keys, AltEnterSwitchesWithoutFramesAndRebuildsTheShownPage) {
 
 TEST_F(Keys, TypingAppendsRemovesAndStopsAtFifteen) {
   StartTyping(MainPage, "");
-  FormKeyDown('A', true, false);
-  Type("B1");
+  Type("Ab1");
   EXPECT_EQ(EditedName, "Ab1");
   EXPECT_EQ(label1, "Ab1");
   FormKeyDown(VK_BACK, false, false);
   EXPECT_EQ(EditedName, "Ab");
-  Type("CDEFGHIJKLMNO");
+  Type("cdefghijklmno");
   EXPECT_EQ(EditedName.size(), 15u);
   Take();
-  FormKeyDown('X', false, false);
+  Type("X");
   EXPECT_EQ(EditedName, "Abcdefghijklmno");
   EXPECT_EQ(Take(), std::vector<std::string>{"S1"});
   // A longer name from elsewhere is cut by any key, an arrow too.
@@ -156,7 +182,7 @@ TEST_F(Keys, TypingAppendsRemovesAndStopsAtFifteen) {
 
 TEST_F(Keys, TypingAtTheMenuStateTypesHAndI) {
   StartTyping(MainPage, "");
-  Type("HI");
+  Type("hi");
   EXPECT_EQ(EditedName, "hi");
   EXPECT_FALSE(ShowFPS);
   EXPECT_TRUE(Take().empty());

@@ -168,5 +168,16 @@ TEST_F(MainForm, CloseRequestCommitsTheTypedNameAndSavesEverything) {
   EXPECT_EQ(datafiles::PlayerName, "Zoe");
 }
 
+TEST_F(MainForm, QuitLeavesFullScreenHoweverItWasEntered) {
+  datafiles::FullScreen = false;  // the start was in a window
+  FormCreate();
+  datafiles::FullScreen = true;  // then Alt+Enter or the options switched
+  QuitGame();
+  EXPECT_FALSE(datafiles::FullScreen);  // the shutdown switched back
+  datafiles::FullScreen = false;
+  datafiles::LoadFirstIntCfg();
+  EXPECT_TRUE(datafiles::FullScreen);  // and the next start returns to it
+}
+
 }  // namespace
 }  // namespace shelltest

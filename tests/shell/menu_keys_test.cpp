@@ -51,6 +51,19 @@ class MenuKeysTest : public MenuTest {
     e.Kind = platform::TEventKind::KeyUp;
     DispatchEvent(e);
   }
+  // A key that types `text`: its press, then the characters, as the platform sends them.
+  static void Type(int vk, const std::string& text, bool shift = false) {
+    platform::TInputEvent e;
+    e.Kind = platform::TEventKind::KeyDown;
+    e.VK = vk;
+    e.Shift = shift;
+    DispatchEvent(e);
+    e.Kind = platform::TEventKind::TextInput;
+    e.Text = text;
+    DispatchEvent(e);
+    e.Kind = platform::TEventKind::KeyUp;
+    DispatchEvent(e);
+  }
 
   platform::TSkinControl* Focused() const { return Form().MenuPanel.FocusedControl(); }
 
@@ -141,9 +154,9 @@ TEST_F(MenuKeysTest, NameTypingKeepsItsKeysAndTabStillMovesTheFocus) {
   PageActions[1].Start = [](std::uint8_t) { NameEntryPage = true; };
   Open(98);
   ASSERT_EQ(Focused(), &Form().Button1);
-  Send('A', true);
-  Send(platform::VK_SPACE);  // a space in the name, not a press of the button
-  Send('B');
+  Type('A', "A", true);
+  Type(platform::VK_SPACE, " ");  // a space in the name, not a press of the button
+  Type('B', "b");
   Send(platform::VK_BACK);
   EXPECT_EQ(EditedName, "A ");
   EXPECT_TRUE(log.empty());
@@ -162,7 +175,7 @@ TEST_F(MenuKeysTest, NameTypingKeepsItsKeysAndTabStillMovesTheFocus) {
   platform::TSkinControl* first = Focused();
   Send(platform::VK_TAB);
   EXPECT_NE(Focused(), first);
-  Send('C');
+  Type('C', "c");
   EXPECT_EQ(EditedName, "A c");
   Send(platform::VK_RETURN);
   EXPECT_EQ(datafiles::PlayerName, "A c");

@@ -1,18 +1,23 @@
 // Menu navigation on the shipped pages: buttons and their next pages, Esc on
 // every page, the name page, the page-leave codes and the controls' events.
+#include "shell/menunav.h"
+
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datafiles/globals.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "shell/calls.h"
 #include "shell/eventloop.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
-#include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
 #include "tests/shell/menu_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace menutest {
 namespace {
@@ -159,7 +164,10 @@ TEST_F(MenuNavTest, NamePageTakesTheTypedNameOnEnter) {
   EXPECT_EQ(game::GameState, game::GameInMenu);
   EXPECT_TRUE(Form().MenuPanel.Visible && Form().MenuPanel.Enabled);
   EXPECT_EQ(log, Lines{"Start98"});
-  for (int vk : {'A', 'N', 'N'}) FormKeyDown(vk, vk == 'A', false);
+  for (const char* typed : {"A", "n", "n"}) {
+    FormKeyDown(std::toupper(static_cast<unsigned char>(typed[0])), typed[0] == 'A', false);
+    FormTextInput(typed);
+  }
   EXPECT_EQ(Form().Label1.Caption(), "Ann");
   FormKeyDown(VK_RETURN, false, false);
   EXPECT_EQ(datafiles::PlayerName, "Ann");
@@ -189,6 +197,69 @@ TEST_F(MenuNavTest, FailedBuildLeavesThePanelHiddenUntilTheNextToggle) {
   EXPECT_THROW(Button1Click(Form().Button1), platform::EFOpenError);
   EXPECT_EQ(CurrentPage, 55);
   EXPECT_TRUE(MenuVisible);
+}
+
+// Each shipped page file cut short in its first control's values, in turn:
+// after the error the player must be able to play, or to reach the menu.
+TEST_F(MenuNavTest, ADamagedPageNeverLeavesTheGameWithNoWayOn) {
+  namespace fs = std::filesystem;
+  testing_support::ScratchDir scratch;
+  fs::copy(fs::path(KELVANE_DATAS_DIR) / "Menu", "Menu", fs::copy_options::recursive);
+  std::vector<std::string> pages;
+  for (const auto& entry : fs::directory_iterator("Menu")) {
+    if (entry.path().extension() == ".txt") pages.push_back(entry.path().filename().string());
+  }
+  ASSERT_FALSE(pages.empty());
+  for (const std::string& file : pages) {
+    SCOPED_TRACE(file);
+    const std::string logical = "Menu\\" + file;
+    const auto good = testing_support::ReadCodedLines(logical);
+    std::vector<std::string> cut;
+    for (const auto& line : good) {
+      cut.push_back(line);
+      if (line.size() > 2 && line[0] == '[' && line.rfind("[ACT", 0) != 0 && line.rfind("[END", 0) != 0) break;
+    }
+    testing_support::WriteCodedLines(logical, cut);
+    const int page = std::stoi(file);
+    datafiles::Language = file.find("-L1") != std::string::npos ? 1 : 0;
+    if (MenuVisible) ToggleMenu(false);
+    CurrentPage = PageMain;
+    game::GameState = game::GamePlaying;
+    // The way the player reaches the page: the name page at a start without a
+    // name, the main page by Esc, the others by a button of the main page.
+    if (page == PageEnterName || page == PageMain) {
+      EXPECT_ANY_THROW(ToggleMenu(page == PageEnterName));
+    } else {
+      ToggleMenu(false);
+      Form().Button1.Tag = page * 100;
+      EXPECT_ANY_THROW(Button1Click(Form().Button1));
+    }
+    if (MenuVisible) FormKeyDown(VK_ESCAPE, false, false);
+    EXPECT_FALSE(MenuVisible) << "no key closes the menu";
+    const bool playing = game::GameState == game::GamePlaying;
+    // The menu scene button opens the main page, unless that is the broken one.
+    bool menuReached = false;
+    if (page != PageMain) {
+      EXPECT_NO_THROW(ToggleMenu(false));
+      menuReached = MenuVisible && Form().MenuPanel.Visible;
+    }
+    EXPECT_TRUE(playing || menuReached || page == PageMain);
+    if (page == PageEnterName) {
+      EXPECT_TRUE(playing);
+      EXPECT_EQ(datafiles::PlayerName, "");  // the name page comes again next start
+      // Damaged while shown: Alt+Enter's rebuild must not strand it either.
+      testing_support::WriteCodedLines(logical, good);
+      if (MenuVisible) ToggleMenu(false);
+      ToggleMenu(true);
+      testing_support::WriteCodedLines(logical, cut);
+      datafiles::FullScreenPossible = true;
+      Calls.SetScreenMode = [](int, int, bool) {};
+      EXPECT_ANY_THROW(FormKeyDown(VK_RETURN, false, true));
+      EXPECT_FALSE(MenuVisible);
+      EXPECT_EQ(game::GameState, game::GamePlaying);
+    }
+    testing_support::WriteCodedLines(logical, good);
+  }
 }
 
 TEST_F(MenuNavTest, TagsOutsideTheirRangeFailAfterTheLeaveCode) {

@@ -1,6 +1,8 @@
 // The scene buttons' poll over a few frames: light, press, act, release.
 #include <gtest/gtest.h>
 
+#include "shell/eventloop.h"
+#include "shell/menucontrols.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell;
@@ -109,6 +111,68 @@ TEST_F(SceneButtons, DraggingOntoAButtonActs) {
   PointAtButton(1);
   UpdateSceneButtons();
   EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", "Hint"}));
+}
+
+// The hold the buttons look at follows the real mouse button through the
+// event path: a click between two frames still acts, and a release the scene
+// never sees, or a lost focus, ends it, so no button acts on hover later.
+TEST_F(SceneButtons, TheHoldFollowsTheRealButton) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> script;  // events and polls, in order
+    std::vector<std::string> last;    // what the last poll did
+  };
+  const Case cases[] = {
+      {"click between two frames", {"over2", "poll", "down", "up", "poll"}, {"Buttons", "NewGame()"}},
+      {"and the poll after lights it again", {"over2", "poll", "down", "up", "poll", "poll"}, {"Buttons", "S1"}},
+      {"release over the menu the press opened",
+       {"over3", "poll", "down", "poll", "upOverPanel", "hideMenu", "over2", "poll"},
+       {"Buttons", "S1"}},
+      {"release outside the window",
+       {"over1", "poll", "down", "poll", "upOutside", "over2", "poll"},
+       {"Buttons", "S1"}},
+      {"focus lost while held", {"over1", "poll", "down", "poll", "focusLost", "over2", "poll"}, {"Buttons", "S1"}},
+  };
+  auto& panel = MenuForm().MenuPanel;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    game::Board.Cells[0][0].Value = 0;  // no entry: the new-game button starts a new puzzle
+    platform::TInputEvent e;
+    auto send = [&](platform::TEventKind kind, int x, int y) {
+      e.Kind = kind;
+      e.X = x;
+      e.Y = y;
+      e.Button = platform::TPointerButton::Left;
+      DispatchEvent(e);
+    };
+    for (const std::string& step : c.script) {
+      if (step.rfind("over", 0) == 0) {
+        send(platform::TEventKind::MouseMove, 670, 350 + 60 * (step[4] - '0'));
+      } else if (step == "down") {
+        send(platform::TEventKind::MouseDown, e.X, e.Y);
+      } else if (step == "up") {
+        send(platform::TEventKind::MouseUp, e.X, e.Y);
+      } else if (step == "upOutside") {
+        send(platform::TEventKind::MouseUp, -40, 700);
+      } else if (step == "upOverPanel") {
+        panel.Left = 100, panel.Top = 100, panel.Width = 600, panel.Height = 400;
+        panel.Visible = panel.Enabled = true;
+        send(platform::TEventKind::MouseUp, 300, 300);
+      } else if (step == "hideMenu") {
+        panel.Visible = panel.Enabled = false;
+        MenuVisible = false;
+      } else if (step == "focusLost") {
+        send(platform::TEventKind::FocusLost, 0, 0);
+      } else if (step == "poll") {
+        Take();
+        UpdateSceneButtons();
+      }
+    }
+    EXPECT_EQ(Take(), c.last);
+  }
+  panel.Visible = panel.Enabled = false;
+  MenuVisible = false;
 }
 
 }  // namespace
