@@ -77,7 +77,8 @@ TMenuFrame ComposeMenuFrame(const TBitmap32& scene, const std::vector<TRect>& sc
   for (const TRect& r : sceneChanges) AddChangedRect(changed, IntersectRect(r, bounds));
   if (!c.active || c.frame.Width() != scene.Width() || c.frame.Height() != scene.Height()) {
     // The window shows the scene: only what comes over it differs.
-    if (c.frame.Width() != scene.Width() || c.frame.Height() != scene.Height()) AddChangedRect(changed, bounds);
+    if (!c.frame.Empty() && (c.frame.Width() != scene.Width() || c.frame.Height() != scene.Height()))
+      AddChangedRect(changed, bounds);
     c.frame.SetSize(scene.Width(), scene.Height());
     CopyPixels(scene, c.frame, bounds);
     c = TComposer{std::move(c.frame), true, {}, {}, {}, {}, {}};
