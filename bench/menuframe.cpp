@@ -2,13 +2,16 @@
 // to the window. The game is started in-process from a copy of the built data
 // folder, a name is typed on the name page, and the pages are built with their
 // start actions and content (the name, the option lists, the manual). The
-// baseline, measured in the same run, is a play frame with the menu hidden;
-// an idle menu frame should cost about as little. The window is on the X
+// baseline, measured in the same run, is a play frame with the menu hidden
+// (x_play_frame is each frame's processor time over the baseline's); an idle
+// menu frame should cost about as little. The time column holds the wait for
+// the display's refresh; the processor time is the figure. The window is on the X
 // display named by DISPLAY when there is one (the driver is in each label),
 // else on SDL's dummy driver, where sending costs nothing.
 #include "shell/menuframe.h"
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -112,13 +115,30 @@ void HideMenu() {
   Frame();
 }
 
-void Label(benchmark::State& state) { state.SetLabel("driver " + Driver()); }
+// The whole process's processor time: SDL's and the display library's
+// threads pay for what is sent as well.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double playFrameCpu = 0;  // the baseline's processor seconds per frame
+
+void Report(benchmark::State& state, double cpuSeconds) {
+  const double perFrame = cpuSeconds / static_cast<double>(state.iterations());
+  state.counters["cpu_us_per_frame"] = perFrame * 1e6;
+  if (playFrameCpu > 0) state.counters["x_play_frame"] = perFrame / playFrameCpu;
+  state.SetLabel("driver " + Driver());
+}
 
 void BM_PlayFrameBaseline(benchmark::State& state) {
   StartGame();
   HideMenu();
+  const double start = ProcessCpuSeconds();
   for (auto _ : state) Frame();
-  Label(state);
+  playFrameCpu = (ProcessCpuSeconds() - start) / static_cast<double>(state.iterations());
+  Report(state, ProcessCpuSeconds() - start);
 }
 BENCHMARK(BM_PlayFrameBaseline)->Iterations(300);
 
@@ -126,8 +146,9 @@ BENCHMARK(BM_PlayFrameBaseline)->Iterations(300);
 void BM_MenuFrameIdle(benchmark::State& state) {
   StartGame();
   ShowPage(static_cast<int>(state.range(0)));
+  const double start = ProcessCpuSeconds();
   for (auto _ : state) Frame();
-  Label(state);
+  Report(state, ProcessCpuSeconds() - start);
 }
 BENCHMARK(BM_MenuFrameIdle)->Arg(1)->Arg(10)->Arg(11)->Iterations(300);
 
@@ -140,6 +161,7 @@ void BM_MenuFrameHover(benchmark::State& state) {
   const auto& a = shell::MenuForm().Button1;
   const auto& b = shell::MenuForm().Button4;
   bool onA = false;
+  const double start = ProcessCpuSeconds();
   for (auto _ : state) {
     const auto& to = onA ? b : a;
     onA = !onA;
@@ -147,7 +169,7 @@ void BM_MenuFrameHover(benchmark::State& state) {
         platform::MouseMoveAt(panel.Left + to.Left + to.Width / 2, panel.Top + to.Top + to.Height / 2));
     Frame();
   }
-  Label(state);
+  Report(state, ProcessCpuSeconds() - start);
 }
 BENCHMARK(BM_MenuFrameHover)->Iterations(300);
 
@@ -156,13 +178,14 @@ BENCHMARK(BM_MenuFrameHover)->Iterations(300);
 void BM_MenuFrameWhole(benchmark::State& state) {
   StartGame();
   ShowPage(static_cast<int>(state.range(0)));
+  const double start = ProcessCpuSeconds();
   for (auto _ : state) {
     shell::MenuForm().MenuPanel.Invalidate();
     shell::ResetMenuFrame();
     platform::InvalidatePresenter();
     Frame();
   }
-  Label(state);
+  Report(state, ProcessCpuSeconds() - start);
 }
 BENCHMARK(BM_MenuFrameWhole)->Arg(1)->Arg(10)->Arg(11)->Iterations(100);
 
@@ -170,17 +193,20 @@ BENCHMARK(BM_MenuFrameWhole)->Arg(1)->Arg(10)->Arg(11)->Iterations(100);
 void BM_OpenHelpPage(benchmark::State& state) {
   StartGame();
   ShowPage(1);
+  double cpu = 0;
   for (auto _ : state) {
+    const double start = ProcessCpuSeconds();
     shell::CurrentPage = 11;
     shell::BuildMenuPage(11);
     Frame();
+    cpu += ProcessCpuSeconds() - start;
     state.PauseTiming();
     shell::CurrentPage = 1;
     shell::BuildMenuPage(1);
     Frame();
     state.ResumeTiming();
   }
-  Label(state);
+  Report(state, cpu);
 }
 BENCHMARK(BM_OpenHelpPage)->Iterations(50);
 
