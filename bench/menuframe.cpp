@@ -18,6 +18,7 @@
 #include <string>
 
 #include "datafiles/badfiles.h"
+#include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hiscores.h"
@@ -31,6 +32,7 @@
 #include "shell/calls.h"
 #include "shell/eventloop.h"
 #include "shell/frameloop.h"
+#include "shell/infotexts.h"
 #include "shell/keyboard.h"
 #include "shell/mainform.h"
 #include "shell/menucontrols.h"
@@ -209,6 +211,45 @@ void BM_OpenHelpPage(benchmark::State& state) {
   Report(state, cpu);
 }
 BENCHMARK(BM_OpenHelpPage)->Iterations(50);
+
+// A manual 200 times the shipped one (its body repeated): opened afresh
+// (read, parsed and laid out; Arg 0) and opened again (Arg 1).
+void BM_OpenHelpPageLongManual(benchmark::State& state) {
+  StartGame();
+  const std::string name = "Info\\manual.rtf";
+  const platform::TMemoryStream shipped = datafiles::LoadCodedFile(name, datafiles::CodeDecode, datafiles::FileKey);
+  const std::string rtf(shipped.Memory.begin(), shipped.Memory.end());
+  const std::size_t bodyStart = rtf.find("\\par"), bodyEnd = rtf.rfind('}');
+  std::string longer = rtf.substr(0, bodyEnd);
+  for (int i = 1; i < 200; ++i) longer += rtf.substr(bodyStart, bodyEnd - bodyStart);
+  longer += "}";
+  platform::TStringList lines;
+  lines.Add(longer);
+  datafiles::SaveCodedStrings(name, datafiles::CodeEncode, datafiles::FileKey, lines);
+  const bool again = state.range(0) == 1;
+  ShowPage(1);
+  if (again) ShowPage(11);
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!again) shell::ResetManualCache();
+    shell::CurrentPage = 1;
+    shell::BuildMenuPage(1);
+    Frame();
+    state.ResumeTiming();
+    const double start = ProcessCpuSeconds();
+    shell::CurrentPage = 11;
+    shell::BuildMenuPage(11);
+    Frame();
+    cpu += ProcessCpuSeconds() - start;
+  }
+  Report(state, cpu);
+  state.counters["paragraphs"] = static_cast<double>(shell::MenuForm().RichEdit1.Paragraphs().size());
+  platform::TStringList original;
+  original.Add(rtf);
+  datafiles::SaveCodedStrings(name, datafiles::CodeEncode, datafiles::FileKey, original);
+}
+BENCHMARK(BM_OpenHelpPageLongManual)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
