@@ -1,5 +1,7 @@
 #include "platform/events.h"
 
+#include "platform/readiness.h"
+
 #include <SDL.h>
 
 #include "platform/present.h"
@@ -170,6 +172,7 @@ bool PollInputEvent(TInputEvent& event) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     Translate(e, event);
+    NoteInputTaken(event);
     if (event.Kind != TEventKind::None) return true;
   }
   return false;
@@ -179,6 +182,7 @@ bool WaitInputEvent(TInputEvent& event, int timeoutMs) {
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, timeoutMs)) return false;
   Translate(e, event);
+  NoteInputTaken(event);
   return true;
 }
 

@@ -12,6 +12,15 @@ namespace platform {
 
 namespace {
 
+struct TReport {
+  std::uint64_t frame = 0;
+  int x = -1, y = -1;
+  std::uint64_t buttons = 0;  // presses and releases
+  std::uint64_t keysUp = 0;   // a key's release ends its press, auto-repeats and text
+};
+
+TReport report;
+
 // Opened at the first report; -1 when no report was asked for or it cannot be written.
 int OpenReport() {
   const std::string path = EnvironmentVariable("KELVANE_READY_FILE");
@@ -21,14 +30,37 @@ int OpenReport() {
 
 }  // namespace
 
+void NoteInputTaken(const TInputEvent& event) {
+  switch (event.Kind) {
+    case TEventKind::MouseMove:
+      report.x = event.X;
+      report.y = event.Y;
+      break;
+    case TEventKind::MouseDown:
+    case TEventKind::MouseUp:
+      report.x = event.X;
+      report.y = event.Y;
+      ++report.buttons;
+      break;
+    case TEventKind::KeyUp:
+      ++report.keysUp;
+      break;
+    default:
+      break;
+  }
+}
+
 void ReportFrameHandled() {
   static const int fd = OpenReport();
-  static std::uint64_t frame = 0;
   if (fd < 0) return;
-  // Fixed width, written in one call at the start: a reader never sees a shorter number.
-  char text[24];
-  const int n = std::snprintf(text, sizeof text, "%20llu\n", static_cast<unsigned long long>(++frame));
-  if (pwrite(fd, text, static_cast<size_t>(n), 0) != n) return;
+  ++report.frame;
+  // Fixed width, written in one call at the start: a reader never sees a
+  // shorter line or half of two.
+  char text[128];
+  const int n = std::snprintf(
+      text, sizeof text, "%20llu %11d %11d %20llu %20llu\n", static_cast<unsigned long long>(report.frame), report.x,
+      report.y, static_cast<unsigned long long>(report.buttons), static_cast<unsigned long long>(report.keysUp));
+  if (n <= 0 || pwrite(fd, text, static_cast<size_t>(n), 0) != n) return;
 }
 
 }  // namespace platform

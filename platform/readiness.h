@@ -1,10 +1,17 @@
 #pragma once
 // A test-only report of the program's progress: with KELVANE_READY_FILE set,
-// the number of each frame whose input has all been handled is written to that
-// file, so an end-to-end test can wait for the game instead of for the clock.
+// each frame writes one line to that file: the number of the frame whose input
+// has all been handled, the pointer's last position in scene pixels, and how
+// many mouse-button events and key releases have been taken. An end-to-end
+// test waits on it for the game instead of for the clock.
 #include <cstdint>
 
+#include "platform/events.h"
+
 namespace platform {
+
+// Counts an input event as taken (the report shows it at the end of the frame).
+void NoteInputTaken(const TInputEvent& event);
 
 // Called once per frame, after the events polled before it were handled; does
 // nothing unless the report was asked for.

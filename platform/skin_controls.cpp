@@ -68,7 +68,30 @@ TRect ControlRect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64
   return TRect{l, t, r, b};
 }
 
+// ---- paint key ----
+
+TPaintKey& TPaintKey::Add(std::int64_t value) {
+  bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  return *this;
+}
+
+TPaintKey& TPaintKey::Add(const std::string& text) {
+  // The length first, so that two texts never read as one.
+  Add(static_cast<std::int64_t>(text.size()));
+  bytes_ += text;
+  return *this;
+}
+
+TPaintKey& TPaintKey::Add(const TSkinFont& font) {
+  return Add(font.Size).Add(font.Bold).Add(font.Color).Add(font.Italic);
+}
+
 // ---- base ----
+
+void TSkinControl::WritePaintKey(TPaintKey& key) const {
+  key.Add(Left).Add(Top).Add(Width).Add(Height).Add(Visible).Add(Enabled).Add(hovered_).Add(pressed_).Add(Focused());
+  AddPaintState(key);
+}
 
 void TSkinControl::SetBounds(int left, int top, int width, int height) {
   Left = left;
@@ -151,7 +174,11 @@ bool TSkinButton::KeyDown(int vk, bool) {
 
 bool TSkinButton::KeyUp(int vk) { return SpaceKeyUp(vk); }
 
+void TSkinButton::AddPaintState(TPaintKey& key) const { key.Add(Caption).Add(DefaultFont); }
+
 // ---- label ----
+
+void TSkinLabel::AddPaintState(TPaintKey& key) const { key.Add(caption_).Add(font_).Add(static_cast<int>(Alignment)); }
 
 void TSkinLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -271,7 +298,14 @@ bool TSkinCheckRadioBox::KeyDown(int vk, bool) {
 
 bool TSkinCheckRadioBox::KeyUp(int vk) { return SpaceKeyUp(vk); }
 
+
+void TSkinCheckRadioBox::AddPaintState(TPaintKey& key) const {
+  key.Add(Caption).Add(DefaultFont).Add(Radio).Add(checked_);
+}
+
 // ---- track bar ----
+
+void TSkinTrackBar::AddPaintState(TPaintKey& key) const { key.Add(min_).Add(max_).Add(value_); }
 
 void TSkinTrackBar::SetMinValue(int value) {
   min_ = value;
@@ -361,8 +395,11 @@ void TSkinTrackBar::Paint(TBitmap32& dst, int x, int y) const {
 
 // ---- image ----
 
+void TSkinImage::AddPaintState(TPaintKey& key) const { key.Add(static_cast<std::int64_t>(pictureVersion_)); }
+
 void TSkinImage::SetPicture(TBitmap32 picture) {
   picture_ = std::move(picture);
+  ++pictureVersion_;
   if (autoSize_) {
     Width = picture_.Width();
     Height = picture_.Height();
@@ -370,6 +407,8 @@ void TSkinImage::SetPicture(TBitmap32 picture) {
 }
 
 TBitmap32& TSkinImage::Canvas() {
+  // Whoever asks for the canvas draws on it.
+  ++pictureVersion_;
   if (picture_.Empty()) picture_.SetSize(std::max(Width, 0), std::max(Height, 0), Color32(0, 0, 0));
   return picture_;
 }

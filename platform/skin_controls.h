@@ -20,6 +20,20 @@ enum class TControlKind { Button, Label, CheckRadioBox, TrackBar, ListBox, RichE
 class TSkinPanel;
 class TSkinControl;
 
+// Everything a control's picture depends on, written out as bytes: the panel
+// repaints a control only when its key differs from the one it last painted.
+class TPaintKey {
+ public:
+  TPaintKey& Add(std::int64_t value);
+  TPaintKey& Add(const std::string& text);
+  TPaintKey& Add(const TSkinFont& font);
+  const std::string& Bytes() const { return bytes_; }
+  void Clear() { bytes_.clear(); }
+
+ private:
+  std::string bytes_;
+};
+
 using TNotifyEvent = std::function<void(TSkinControl& sender)>;
 using TMouseEvent = std::function<void(TSkinControl& sender, TMouseButton button, int x, int y)>;
 
@@ -70,8 +84,12 @@ class TSkinControl {
   void SetBounds(int left, int top, int width, int height);
   bool Hovered() const { return hovered_; }
 
-  // Paints the control with its top-left corner at (x, y) of `dst`.
+  // Paints the control with its top-left corner at (x, y) of `dst`. It draws
+  // nothing outside its bounds, so the panel can repaint a region alone.
   virtual void Paint(TBitmap32& dst, int x, int y) const = 0;
+  // Writes into `key` everything Paint reads. A state that changes the picture
+  // must be in it, or the panel keeps showing the old picture.
+  void WritePaintKey(TPaintKey& key) const;
 
   // Input from the panel, in the control's coordinates; the panel sends it only
   // to visible, enabled controls (enter and leave to disabled ones too).
@@ -89,6 +107,8 @@ class TSkinControl {
   virtual void FocusLost() { spaceDown_ = false; }
 
  protected:
+  // The subclass's own part of the paint key.
+  virtual void AddPaintState(TPaintKey& /*key*/) const {}
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
   // A left press that ends inside the control is a click.
   virtual void Clicked() {
@@ -118,6 +138,9 @@ class TSkinButton : public TSkinControl {
   std::string SkinDataName = "button";
   std::string Caption;
   TSkinFont DefaultFont;
+
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
 };
 
 // A transparent text over the panel's picture; several lines joined by CR LF.
@@ -137,6 +160,9 @@ class TSkinLabel : public TSkinControl {
   bool AutoSize() const { return autoSize_; }
 
   TTextAlign Alignment = TTextAlign::Left;
+
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
 
  private:
   void Fit();
@@ -170,6 +196,7 @@ class TSkinCheckRadioBox : public TSkinControl {
 
  protected:
   void Clicked() override;  // a user click toggles a check box or checks a radio box
+  void AddPaintState(TPaintKey& key) const override;
 
  private:
   bool checked_ = false;
@@ -202,6 +229,9 @@ class TSkinTrackBar : public TSkinControl {
 
   static constexpr int ThumbWidth = 13;
 
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
+
  private:
   int ValueAt(int x) const;
   int min_ = 0, max_ = 10, value_ = 0;
@@ -223,8 +253,12 @@ class TSkinImage : public TSkinControl {
   void SetAutoSize(bool on);
   bool AutoSize() const { return autoSize_; }
 
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
+
  private:
   TBitmap32 picture_;
+  std::uint64_t pictureVersion_ = 0;  // counts the picture's changes, for the paint key
   bool autoSize_ = false;
 };
 

@@ -109,6 +109,10 @@ void TScrollModel::DragTo(int y, int barHeight, int width) {
 
 // ---- scroll bar ----
 
+void TSkinScrollBar::AddPaintState(TPaintKey& key) const {
+  key.Add(model_.Max).Add(model_.Position).Add(model_.PageSize);
+}
+
 void TSkinScrollBar::SetRange(int max, int pageSize) {
   model_.Max = std::max(max, 0);
   model_.PageSize = std::max(pageSize, 1);
@@ -153,7 +157,13 @@ void TSkinListBox::UpdateScroll() {
   scroll_.Position = std::clamp(scroll_.Position, 0, scroll_.Max);
 }
 
+void TSkinListBox::AddPaintState(TPaintKey& key) const {
+  key.Add(static_cast<std::int64_t>(itemsVersion_)).Add(itemIndex_).Add(itemHeight_).Add(scroll_.Position);
+  key.Add(static_cast<int>(Alignment)).Add(DefaultFont).Add(FontColor);
+}
+
 void TSkinListBox::Add(const std::string& item) {
+  ++itemsVersion_;
   if (sorted_) {
     items_.insert(std::upper_bound(items_.begin(), items_.end(), item, LessIgnoringCase), item);
   } else {
@@ -163,6 +173,7 @@ void TSkinListBox::Add(const std::string& item) {
 }
 
 void TSkinListBox::Clear() {
+  ++itemsVersion_;
   items_.clear();
   itemIndex_ = -1;
   scroll_.Position = 0;
@@ -172,6 +183,7 @@ void TSkinListBox::Clear() {
 void TSkinListBox::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (!sorted_) return;
+  ++itemsVersion_;
   const std::string selected = SelectedItem();
   std::stable_sort(items_.begin(), items_.end(), LessIgnoringCase);
   if (itemIndex_ >= 0)
@@ -286,13 +298,16 @@ void TSkinListBox::Paint(TBitmap32& dst, int x, int y) const {
 
 // ---- rich edit ----
 
-void TSkinRichEdit::LayoutChanged() { laidOutWidth_ = -1; }
-
-void TSkinRichEdit::Clear() {
-  paragraphs_.clear();
-  ScrollToTop();
-  LayoutChanged();
+void TSkinRichEdit::AddPaintState(TPaintKey& key) const {
+  key.Add(static_cast<std::int64_t>(textVersion_)).Add(topLine_).Add(static_cast<int>(Alignment)).Add(Font).Add(Color);
 }
+
+void TSkinRichEdit::TextChanged() {
+  ++textVersion_;
+  rangeStale_ = true;
+}
+
+void TSkinRichEdit::Clear() { SetDocument(std::make_shared<const TRichDocument>()); }
 
 void TSkinRichEdit::ScrollToTop() {
   topLine_ = 0;
@@ -306,37 +321,50 @@ void TSkinRichEdit::ScrollToTop() {
 }
 
 void TSkinRichEdit::AddParagraph(const std::string& text) {
+  // The shown text may be shared: the paragraph goes onto a copy.
+  auto document = std::make_shared<TRichDocument>(*document_);
   TRichParagraph p;
   p.Runs.push_back(TRichRun{text, Font, false, false});
-  paragraphs_.push_back(std::move(p));
-  LayoutChanged();
+  document->push_back(std::move(p));
+  document_ = std::move(document);
+  TextChanged();
 }
 
 void TSkinRichEdit::SetParagraphs(std::vector<TRichParagraph> paragraphs) {
-  paragraphs_ = std::move(paragraphs);
+  SetDocument(std::make_shared<const TRichDocument>(std::move(paragraphs)));
+}
+
+void TSkinRichEdit::SetDocument(std::shared_ptr<const TRichDocument> document) {
+  document_ = document ? std::move(document) : std::make_shared<const TRichDocument>();
   ScrollToTop();
-  LayoutChanged();
+  TextChanged();
 }
 
 void TSkinRichEdit::LoadPlainText(const std::string& text) {
-  Clear();
+  std::vector<TRichParagraph> paragraphs;
   std::string line;
+  auto add = [&] {
+    TRichParagraph p;
+    p.Runs.push_back(TRichRun{line, Font, false, false});
+    paragraphs.push_back(std::move(p));
+  };
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-      if (i < text.size() || !line.empty()) AddParagraph(line);
+      if (i < text.size() || !line.empty()) add();
       line.clear();
       if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
     } else {
       line += text[i];
     }
   }
+  SetParagraphs(std::move(paragraphs));
 }
 
 std::string TSkinRichEdit::Text() const {
   std::string out;
-  for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
+  for (std::size_t i = 0; i < document_->size(); ++i) {
     if (i > 0) out += "\r\n";
-    for (const auto& run : paragraphs_[i].Runs) out += run.Text;
+    for (const auto& run : (*document_)[i].Runs) out += run.Text;
   }
   return out;
 }
@@ -347,13 +375,9 @@ void TSkinRichEdit::LinkScrollBar(TSkinScrollBar* bar) {
     bar->OnChange = [this](TSkinControl& sender) { ScrollTo(static_cast<TSkinScrollBar&>(sender).Position()); };
 }
 
-const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
-  if (laidOutWidth_ == Width && laidOutFont_ == Font && laidOutAlign_ == static_cast<int>(Alignment)) return lines_;
-  laidOutWidth_ = Width;
-  laidOutFont_ = Font;
-  laidOutAlign_ = static_cast<int>(Alignment);
-  lines_.clear();
-  for (const auto& para : paragraphs_) {
+std::vector<TSkinRichEdit::Line> TSkinRichEdit::LayOut() const {
+  std::vector<Line> lines;
+  for (const auto& para : *document_) {
     const int indent = std::max(para.LeftIndent, 0);
     const int avail = std::max(Width - 2 * Margin - indent, 1);
     const auto align = static_cast<TTextAlign>(para.Alignment >= 0 ? para.Alignment : static_cast<int>(Alignment));
@@ -365,21 +389,23 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
                         : align == TTextAlign::Right ? avail - inkWidth
                                                      : 0;
       for (auto& piece : line.pieces) piece.x += indent + std::max(shift, 0);
-      lines_.push_back(std::move(line));
+      lines.push_back(std::move(line));
       line = Line{{}, 0, 0};
       x = 0;
       inkWidth = 0;
     };
     for (const auto& run : para.Runs) {
+      const TSkinFont font = RunFont(run);
+      const int runHeight = LineHeight(font);
       std::size_t i = 0;
       while (i < run.Text.size()) {
-        // A word with the blanks after it.
+        // A word with the blanks after it; a word without blanks is measured once.
         std::size_t end = i;
         while (end < run.Text.size() && run.Text[end] != ' ') ++end;
-        std::size_t inkEnd = end;
+        const std::size_t inkEnd = end;
         while (end < run.Text.size() && run.Text[end] == ' ') ++end;
         const std::string word = run.Text.substr(i, end - i);
-        const int ink = TextSize(run.Text.substr(i, inkEnd - i), RunFont(run)).Width;
+        const int ink = TextSize(inkEnd == end ? word : run.Text.substr(i, inkEnd - i), font).Width;
         if (x > 0 && x + ink > avail) finish();
         const int w = TextSize(word, AdvanceFont(run)).Width;
         if (!line.pieces.empty() && line.pieces.back().run == &run) {
@@ -387,7 +413,7 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
         } else {
           line.pieces.push_back(Piece{x, &run, word});
         }
-        line.height = std::max(line.height, LineHeight(RunFont(run)));
+        line.height = std::max(line.height, runHeight);
         inkWidth = x + ink;
         x += w;
         i = end;
@@ -395,15 +421,27 @@ const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
     }
     finish();
   }
+  return lines;
+}
+
+const std::vector<TSkinRichEdit::Line>& TSkinRichEdit::Layout() const {
+  const int align = static_cast<int>(Alignment);
+  if (layout_.document != document_ || layout_.width != Width || !(layout_.font == Font) || layout_.align != align) {
+    layout_ = TLayout{document_, Width, Font, align, LayOut()};
+    rangeStale_ = true;
+  }
+  if (!rangeStale_) return layout_.lines;
+  rangeStale_ = false;
   // Keep the first line shown within reach and the scroll bar in step.
+  const auto& lines = layout_.lines;
   const int innerH = std::max(Height - 2 * Margin, 1);
-  int lastTop = static_cast<int>(lines_.size());
-  for (int used = 0; lastTop > 0 && used + lines_[lastTop - 1].height <= innerH; --lastTop)
-    used += lines_[lastTop - 1].height;
+  int lastTop = static_cast<int>(lines.size());
+  for (int used = 0; lastTop > 0 && used + lines[lastTop - 1].height <= innerH; --lastTop)
+    used += lines[lastTop - 1].height;
   auto& self = const_cast<TSkinRichEdit&>(*this);
   self.topLine_ = std::clamp(topLine_, 0, lastTop);
-  if (scrollBar_ != nullptr) scrollBar_->SetRange(lastTop, std::max(static_cast<int>(lines_.size()) - lastTop, 1));
-  return lines_;
+  if (scrollBar_ != nullptr) scrollBar_->SetRange(lastTop, std::max(static_cast<int>(lines.size()) - lastTop, 1));
+  return lines;
 }
 
 int TSkinRichEdit::LineCount() const { return static_cast<int>(Layout().size()); }

@@ -3,6 +3,7 @@
 // bar of its own when its items overflow) and the read-only rich edit, whose
 // text is a list of paragraphs of styled runs that a document reader fills.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class TSkinScrollBar : public TSkinControl {
   int Max() const { return model_.Max; }
 
   TNotifyEvent OnChange;
+
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
 
  private:
   TScrollModel model_;
@@ -88,12 +92,16 @@ class TSkinListBox : public TSkinControl {
 
   static constexpr int ScrollWidth = 14;
 
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
+
  private:
   int VisibleRows() const;
   bool Overflows() const;
   void UpdateScroll();
 
   std::vector<std::string> items_;
+  std::uint64_t itemsVersion_ = 0;  // counts the items' changes, for the paint key
   bool sorted_ = false;
   int itemIndex_ = -1;
   int itemHeight_ = 16;
@@ -115,6 +123,10 @@ struct TRichParagraph {
   int LeftIndent = 0;  // pixels
 };
 
+// A whole text; shared, never changed once set, so that a text loaded again
+// keeps the layout made for it.
+using TRichDocument = std::vector<TRichParagraph>;
+
 // The read-only rich edit: wraps its paragraphs to its width and scrolls by
 // its linked scroll bar and the wheel.
 class TSkinRichEdit : public TSkinControl {
@@ -132,7 +144,9 @@ class TSkinRichEdit : public TSkinControl {
   // Appends a paragraph in the default font.
   void AddParagraph(const std::string& text);
   void SetParagraphs(std::vector<TRichParagraph> paragraphs);
-  const std::vector<TRichParagraph>& Paragraphs() const { return paragraphs_; }
+  // Shows a shared text; the layout made for it at this width is reused.
+  void SetDocument(std::shared_ptr<const TRichDocument> document);
+  const std::vector<TRichParagraph>& Paragraphs() const { return *document_; }
   // Plain text: one line per paragraph, joined by CR LF.
   std::string Text() const;
   // Loads a text that is not a rich-text document: its lines become paragraphs.
@@ -150,6 +164,9 @@ class TSkinRichEdit : public TSkinControl {
 
   static constexpr int Margin = 4;
 
+ protected:
+  void AddPaintState(TPaintKey& key) const override;
+
  private:
   struct Piece {
     int x;
@@ -161,19 +178,29 @@ class TSkinRichEdit : public TSkinControl {
     int height;
     int baseline;
   };
+  // The lines of one text at one width, font and alignment; the pieces point
+  // into the text, which the layout keeps alive.
+  struct TLayout {
+    std::shared_ptr<const TRichDocument> document;
+    int width = -1;
+    TSkinFont font;
+    int align = -1;
+    std::vector<Line> lines;
+  };
   const std::vector<Line>& Layout() const;
-  void LayoutChanged();
   // The lines shown whole from the first line shown, at least one.
   int LinesShown() const;
   void ScrollToTop();
+  std::vector<Line> LayOut() const;
+  void TextChanged();
 
-  std::vector<TRichParagraph> paragraphs_;
+  std::shared_ptr<const TRichDocument> document_ = std::make_shared<const TRichDocument>();
+  std::uint64_t textVersion_ = 0;  // counts the text's changes, for the paint key
   int topLine_ = 0;
   TSkinScrollBar* scrollBar_ = nullptr;
-  mutable std::vector<Line> lines_;
-  mutable int laidOutWidth_ = -1;
-  mutable TSkinFont laidOutFont_;
-  mutable int laidOutAlign_ = -1;
+  mutable TLayout layout_;
+  // The scroll range follows a new text even when its layout is reused.
+  mutable bool rangeStale_ = true;
 };
 
 }  // namespace platform

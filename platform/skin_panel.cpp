@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/changedrects.h"
 
 namespace platform {
 
@@ -41,21 +42,25 @@ std::string THintWindow::Shown(std::uint32_t nowMs) const {
   return control_->Hint;
 }
 
+TRect THintWindow::Bounds(const std::string& text, int sceneWidth, int sceneHeight) const {
+  if (text.empty()) return {};
+  const TSize size = TextBlockSize(CaptionLines(text), Font);
+  const int w = size.Width + 8, h = size.Height + 6;
+  const int left = std::clamp(x_ + 12, 0, std::max(sceneWidth - w, 0));
+  int top = y_ + 20;
+  if (top + h > sceneHeight) top = std::max(y_ - h - 4, 0);
+  return MakeRect(left, top, left + w, top + h);
+}
+
 void THintWindow::Paint(TBitmap32& scene, std::uint32_t nowMs) const {
   const std::string text = Shown(nowMs);
   if (text.empty()) return;
-  const auto lines = CaptionLines(text);
-  const TSize size = TextBlockSize(lines, Font);
-  const int w = size.Width + 8, h = size.Height + 6;
-  const int left = std::clamp(x_ + 12, 0, std::max(scene.Width() - w, 0));
-  int top = y_ + 20;
-  if (top + h > scene.Height()) top = std::max(y_ - h - 4, 0);
-  const TRect box = MakeRect(left, top, left + w, top + h);
+  const TRect box = Bounds(text, scene.Width(), scene.Height());
   scene.FillRect(box, skin::HintBack);
   DrawFrame(scene, box, skin::Dark);
-  int ty = top + 3;
-  for (const auto& line : lines) {
-    DrawText(scene, left + 4, ty, line, Font, skin::HintText, box);
+  int ty = box.Top + 3;
+  for (const auto& line : CaptionLines(text)) {
+    DrawText(scene, box.Left + 4, ty, line, Font, skin::HintText, box);
     ty += LineHeight(Font);
   }
 }
@@ -240,21 +245,87 @@ void TSkinPanel::Paint(TBitmap32& scene, std::uint32_t nowMs) const {
   if (!Visible) return;
   const TRect r = ControlRect(Left, Top, Width, Height);
   if (!r.Empty()) {
-    // Painted apart first, so every control is clipped to the panel.
-    TBitmap32 body(r.Width(), r.Height(), skin::PanelBody);
-    const int bar = std::min(skin::CaptionHeight, r.Height());
-    DrawGradient(body, MakeRect(0, 0, r.Width(), bar), skin::CaptionTop, skin::CaptionBottom);
-    for (const bool windowed : {false, true}) {
-      for (const TSkinControl* c : controls_) {
-        if (c->Visible && c->Windowed() == windowed) c->Paint(body, c->Left, c->Top);
-      }
-    }
-    const TSize ts = TextSize(Caption, DefaultFont);
-    DrawText(body, 8, (bar - ts.Height) / 2, Caption, DefaultFont, skin::CaptionText, MakeRect(0, 0, r.Width(), bar));
-    DrawFrame(body, body.BoundsRect(), skin::Frame);
-    body.DrawTo(scene, r.Left, r.Top);
+    Refresh();
+    picture_.DrawTo(scene, r.Left, r.Top);
   }
   hint_.Paint(scene, nowMs);
+}
+
+std::vector<TRect> TSkinPanel::Refresh() const {
+  std::vector<TRect> changed;
+  // Painting may move another control's state (the rich edit sets its scroll
+  // bar's range), so look again until nothing more changed.
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::vector<TRect> dirty = ChangedSincePainted();
+    if (dirty.empty()) break;
+    for (const TRect& region : dirty) {
+      RepaintRegion(region);
+      AddChangedRect(changed, region);
+    }
+  }
+  return changed;
+}
+
+std::vector<TRect> TSkinPanel::ChangedSincePainted() const {
+  const TRect r = ControlRect(Left, Top, Width, Height);
+  const TRect whole = MakeRect(0, 0, r.Width(), r.Height());
+  // What the whole picture depends on: its size, caption, font and the controls' order.
+  panelKey_.Clear();
+  panelKey_.Add(r.Width()).Add(r.Height()).Add(Caption).Add(DefaultFont);
+  for (const TSkinControl* c : controls_) panelKey_.Add(reinterpret_cast<std::intptr_t>(c));
+  std::vector<TRect> dirty;
+  const bool all = picture_.Width() != r.Width() || picture_.Height() != r.Height() ||
+                   painted_.size() != controls_.size() || panelKey_.Bytes() != key_.Bytes();
+  if (all) {
+    key_ = panelKey_;
+    picture_.SetSize(r.Width(), r.Height(), skin::PanelBody);
+    painted_.clear();
+    AddChangedRect(dirty, whole);
+  }
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const TSkinControl* c = controls_[i];
+    TPaintKey key;
+    c->WritePaintKey(key);
+    const TRect now = c->Visible ? IntersectRect(ControlRect(c->Left, c->Top, c->Width, c->Height), whole) : TRect{};
+    if (all) {
+      painted_.push_back(TPainted{c, std::move(key), now});
+      continue;
+    }
+    TPainted& was = painted_[i];
+    if (was.key.Bytes() == key.Bytes()) continue;
+    AddChangedRect(dirty, was.rect);
+    AddChangedRect(dirty, now);
+    was.key = std::move(key);
+    was.rect = now;
+  }
+  return dirty;
+}
+
+void TSkinPanel::RepaintRegion(const TRect& region) const {
+  // Everything that lies in the region, painted afresh in order: the body, the
+  // caption bar, the controls (graphic ones below windowed ones), the caption
+  // text and the frame. Each is clipped to the region by painting it shifted
+  // onto a bitmap of the region's size.
+  const int dx = -region.Left, dy = -region.Top;
+  const int w = picture_.Width(), h = picture_.Height();
+  scratch_.SetSize(region.Width(), region.Height(), skin::PanelBody);
+  const int bar = std::min(skin::CaptionHeight, h);
+  if (region.Top < bar)
+    DrawGradient(scratch_, MakeRect(dx, dy, w + dx, bar + dy), skin::CaptionTop, skin::CaptionBottom);
+  for (const bool windowed : {false, true}) {
+    for (const TSkinControl* c : controls_) {
+      if (!c->Visible || c->Windowed() != windowed) continue;
+      if (!RectsOverlap(ControlRect(c->Left, c->Top, c->Width, c->Height), region)) continue;
+      c->Paint(scratch_, c->Left + dx, c->Top + dy);
+    }
+  }
+  if (region.Top < bar) {
+    const TSize ts = TextSize(Caption, DefaultFont);
+    DrawText(scratch_, 8 + dx, (bar - ts.Height) / 2 + dy, Caption, DefaultFont, skin::CaptionText,
+             MakeRect(dx, dy, w + dx, bar + dy));
+  }
+  DrawFrame(scratch_, MakeRect(dx, dy, w + dx, h + dy), skin::Frame);
+  scratch_.DrawTo(picture_, region.Left, region.Top);
 }
 
 // ---- message box ----

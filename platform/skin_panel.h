@@ -24,6 +24,8 @@ class THintWindow {
   void Hide();
   // The hint text shown at `nowMs`, or empty.
   std::string Shown(std::uint32_t nowMs) const;
+  // Where the hint box for `text` lies on a scene of that size.
+  TRect Bounds(const std::string& text, int sceneWidth, int sceneHeight) const;
   void Paint(TBitmap32& scene, std::uint32_t nowMs) const;
 
   TSkinFont Font;
@@ -71,17 +73,36 @@ class TSkinPanel {
   // Draws the shown panel and its hint over `scene`.
   void Paint(TBitmap32& scene, std::uint32_t nowMs) const;
 
+  // The panel's picture, kept between frames: brings it up to date by
+  // repainting only the controls whose paint key changed (and what lies under
+  // and over them), and answers the rectangles that changed, in panel pixels.
+  std::vector<TRect> Refresh() const;
+  const TBitmap32& Picture() const { return picture_; }
+  // The next refresh repaints the whole picture.
+  void Invalidate() { painted_.clear(); }
+
   THintWindow& HintWindow() { return hint_; }
+  const THintWindow& HintWindow() const { return hint_; }
 
  private:
+  struct TPainted {
+    const TSkinControl* control;
+    TPaintKey key;
+    TRect rect;  // where it was painted; empty when hidden
+  };
   TSkinControl* ControlAt(int x, int y) const;
   void SetHovered(TSkinControl* control);
   bool HandleKey(const TControlEvent& event);
   // Where Tab stops: a radio group stops once, at its checked box.
   bool IsTabStop(const TSkinControl& control) const;
   void MoveFocus(bool backward);
+  std::vector<TRect> ChangedSincePainted() const;
+  void RepaintRegion(const TRect& region) const;
 
   std::vector<TSkinControl*> controls_;
+  mutable TBitmap32 picture_, scratch_;
+  mutable TPaintKey panelKey_, key_;
+  mutable std::vector<TPainted> painted_;
   TSkinControl* hovered_ = nullptr;
   TSkinControl* focused_ = nullptr;
   TSkinControl* captured_ = nullptr;
@@ -100,6 +121,8 @@ class TSkinMessageBox {
 
   bool HandleEvent(const TControlEvent& event);
   void Paint(TBitmap32& scene) const;
+  // Where the box lies on a scene of that size.
+  TRect Bounds(int sceneWidth, int sceneHeight) const { return BoxRect(sceneWidth, sceneHeight); }
 
   std::function<void()> OnClose;
   TSkinFont Font;

@@ -34,6 +34,7 @@ constexpr SystemColor kSystemColors[] = {
 constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 96;
 constexpr std::size_t kMaxCachedTexts = 2048;
+constexpr std::size_t kMaxCachedExtents = 16384;
 
 using FontKey = std::tuple<int, bool, bool>;  // points, bold, italic
 using TextKey = std::tuple<FontKey, std::string>;
@@ -42,6 +43,7 @@ struct StyleState {
   std::map<FontKey, std::unique_ptr<TFont>> fonts;
   std::map<FontKey, bool> failed;
   std::map<TextKey, TBitmap32> texts;  // coverage in the red channel
+  std::map<TextKey, TSize> extents;    // measured once: layouts measure every word
   std::string boldFile, plainFile;
 };
 
@@ -171,7 +173,13 @@ TSize TextSize(const std::string& text, const TSkinFont& font) {
   const TFont* f = FontFor(font);
   if (f == nullptr) return {};
   if (text.empty()) return {0, f->LineHeight()};
-  return f->TextExtent(text);
+  StyleState& s = State();
+  TextKey key{KeyOf(font), text};
+  if (auto it = s.extents.find(key); it != s.extents.end()) return it->second;
+  if (s.extents.size() >= kMaxCachedExtents) s.extents.clear();
+  const TSize size = f->TextExtent(text);
+  s.extents.emplace(std::move(key), size);
+  return size;
 }
 
 int LineHeight(const TSkinFont& font) {
@@ -182,6 +190,7 @@ int LineHeight(const TSkinFont& font) {
 void ResetSkinStyle() {
   StyleState& s = State();
   s.texts.clear();
+  s.extents.clear();
   s.fonts.clear();
   s.failed.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The look of our skinned controls: the skin's colours, bevels and fonts, and a
-// text painter that keeps rendered texts, since the menu is painted every frame.
+// text painter that keeps each text's rendered coverage per font (the colour
+// is applied as it is drawn) and each text's measured size.
 #include <cstdint>
 #include <string>
 

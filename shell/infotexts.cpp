@@ -1,5 +1,9 @@
 #include "shell/infotexts.h"
 
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "platform/files.h"
@@ -12,6 +16,29 @@ namespace shell {
 namespace {
 
 constexpr std::size_t kClosingLine = 11;
+
+// The manual as last loaded, and what it was read from.
+struct TKeptManual {
+  std::filesystem::path path;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time;
+  platform::TSkinFont font;
+  std::shared_ptr<const platform::TRichDocument> document;
+};
+
+TKeptManual& KeptManual() {
+  static TKeptManual kept;
+  return kept;
+}
+
+// The file's size and time, or nothing when it cannot be looked at (then it
+// is read, and the reader reports what is wrong).
+bool Stamp(const std::filesystem::path& path, std::uintmax_t& size, std::filesystem::file_time_type& time) {
+  std::error_code e1, e2;
+  size = std::filesystem::file_size(path, e1);
+  time = std::filesystem::last_write_time(path, e2);
+  return !e1 && !e2;
+}
 
 std::string LanguageVariant(const std::string& stem, const std::string& extension) {
   return stem + std::to_string(datafiles::Language) + extension;
@@ -37,14 +64,29 @@ std::string ManualFileName() {
 }
 
 void LoadManual(const std::string& name) {
-  const platform::TMemoryStream file = datafiles::LoadCodedFile(name, datafiles::CodeDecode, datafiles::FileKey);
   auto& edit = MenuForm().RichEdit1;
+  TKeptManual& kept = KeptManual();
+  TKeptManual now{platform::DiskPath(name), 0, {}, edit.Font, nullptr};
+  const bool stamped = Stamp(now.path, now.size, now.time);
+  if (stamped && kept.document && kept.path == now.path && kept.size == now.size && kept.time == now.time &&
+      kept.font == now.font) {
+    edit.SetDocument(kept.document);
+    return;
+  }
+  const platform::TMemoryStream file = datafiles::LoadCodedFile(name, datafiles::CodeDecode, datafiles::FileKey);
   const std::string bytes(file.Memory.begin(), file.Memory.end());
-  edit.SetParagraphs(platform::ParseRtf(bytes, edit.Font));
-  edit.AddParagraph("");
-  edit.AddParagraph(SoundSystemTitle);
-  edit.AddParagraph(SoundSystemCredit);
+  std::vector<platform::TRichParagraph> paragraphs = platform::ParseRtf(bytes, edit.Font);
+  for (const char* text : {"", SoundSystemTitle, SoundSystemCredit}) {
+    platform::TRichParagraph p;
+    p.Runs.push_back(platform::TRichRun{text, edit.Font, false, false});
+    paragraphs.push_back(std::move(p));
+  }
+  now.document = std::make_shared<const platform::TRichDocument>(std::move(paragraphs));
+  edit.SetDocument(now.document);
+  kept = stamped ? std::move(now) : TKeptManual{};
 }
+
+void ResetManualCache() { KeptManual() = TKeptManual{}; }
 
 std::string InfoCaption(std::vector<std::string> lines, const std::string& closing) {
   lines.emplace_back();

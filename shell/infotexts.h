@@ -17,8 +17,12 @@ inline constexpr const char* SoundSystemCredit = "SDL_mixer by Sam Lantinga and 
 std::string ManualFileName();
 
 // Loads the coded RTF file `name` into RichEdit1 in place of its text, then
-// appends an empty paragraph and the sound library's credit.
+// appends an empty paragraph and the sound library's credit. The text read is
+// kept: while the file's size and time stay the same it is neither read nor
+// parsed again, and the edit keeps its layout of it.
 void LoadManual(const std::string& name);
+// Forgets the kept manual (tests).
+void ResetManualCache();
 
 // The information caption of `lines` (the file's lines): the version appended
 // to the first line, then an empty line and `closing`, joined by CR LF.

@@ -1,7 +1,5 @@
 #include "shell/menunav.h"
 
-#include <algorithm>
-
 #include "datafiles/globals.h"
 #include "game/seams.h"
 #include "game/state.h"
@@ -9,9 +7,11 @@
 #include "platform/events.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
+#include "shell/infotexts.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
 #include "shell/menucontrols.h"
+#include "shell/menuframe.h"
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
 
@@ -189,17 +189,6 @@ void ApplySkinFonts() {
   for (auto* l : f.ListBoxes) l->DefaultFont = font;
 }
 
-const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, std::uint32_t nowMs) {
-  static platform::TBitmap32 frame;
-  auto& f = MenuForm();
-  if (frame.Width() != scene.Width() || frame.Height() != scene.Height()) frame.SetSize(scene.Width(), scene.Height());
-  std::copy(scene.Bits(), scene.Bits() + static_cast<std::size_t>(scene.Width()) * scene.Height(), frame.Bits());
-  f.MenuPanel.Paint(frame, nowMs);
-  f.PrintDialog1.Paint(frame);
-  f.MessageBox.Paint(frame);
-  return frame;
-}
-
 bool MenuMouseEvent(const platform::TControlEvent& event) {
   auto& f = MenuForm();
   if (f.MessageBox.HandleEvent(event)) return true;
@@ -259,6 +248,8 @@ void ResetMenu() {
   ResetMenuControls();
   ResetMenuState();
   ResetPanelMenuState();
+  ResetMenuFrame();
+  ResetManualCache();
   InstallMenuHandlers();
 }
 

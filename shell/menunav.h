@@ -59,9 +59,6 @@ void InstallMenuHandlers();
 // Gives the skinned controls the skin font.
 void ApplySkinFonts();
 
-// The frame the window shows: the scene with the shown menu, its hint and the
-// message box drawn over it; the scene itself is never drawn on.
-const platform::TBitmap32& ComposeMenuFrame(const platform::TBitmap32& scene, std::uint32_t nowMs);
 // Mouse input goes to the menu first; true when the menu took it, so the
 // scene must not.
 bool MenuMouseEvent(const platform::TControlEvent& event);

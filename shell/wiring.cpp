@@ -12,6 +12,7 @@
 #include "shell/calls.h"
 #include "shell/frameloop.h"
 #include "shell/menucontrols.h"
+#include "shell/menuframe.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/pageactions.h"
@@ -43,13 +44,12 @@ void InstallDrawing() {
   Calls.FreeSkinBitmaps = graphics::FreeSkinBitmaps;
 }
 
-// The menu and the message box are drawn over a copy of the scene, never into
-// the scene itself; without them only the scene's changed rectangles are shown.
+// The menu and the message box are drawn over a kept copy of the scene, never
+// into the scene itself; only the rectangles that changed are shown.
 bool PresentScene() {
-  const auto& scene = graphics::Scene.Bitmap;
-  const std::vector<platform::TRect> changes = graphics::TakeSceneChanges();
-  if (!MenuVisible && !MenuForm().MessageBox.Visible()) return platform::PresentBitmap(scene, changes);
-  return platform::PresentBitmap(ComposeMenuFrame(scene, static_cast<std::uint32_t>(platform::TickCount64())));
+  const TMenuFrame frame = ComposeMenuFrame(graphics::Scene.Bitmap, graphics::TakeSceneChanges(),
+                                            static_cast<std::uint32_t>(platform::TickCount64()));
+  return platform::PresentBitmap(*frame.Bitmap, frame.Changed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -69,40 +70,65 @@ class Game {
     }
     return window_;
   }
-  // The number of the last frame whose input the game has handled; 0 before the first.
-  std::uint64_t Frame() const {
+  // The game's last report: the frame whose input it has handled (0 before
+  // the first), the pointer where it saw it last, the mouse-button events and
+  // key releases it has taken.
+  struct Report {
+    std::uint64_t frame = 0;
+    int x = -1, y = -1;
+    std::uint64_t buttons = 0, keysUp = 0;
+  };
+  Report Read() const {
     std::ifstream in(ready_);
-    std::uint64_t n = 0;
-    in >> n;
-    return n;
+    Report r;
+    if (!(in >> r.frame >> r.x >> r.y >> r.buttons >> r.keysUp)) return {};
+    return r;
   }
-  // Waits until frame `n` was handled; false when the game stopped reporting.
-  bool WaitFrame(std::uint64_t n) {
-    for (int i = 0; i < 6000; ++i) {
-      if (Frame() >= n) return true;
+  std::uint64_t Frame() const { return Read().frame; }
+  // Waits until the report meets `done`; false when the game ended or never got there.
+  template <typename Done>
+  bool WaitFor(Done done) {
+    for (int i = 0; i < 12000; ++i) {
+      if (done(Read())) return true;
       if (Ended()) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
   }
-  // Returns once the game has polled and handled everything sent before the
-  // call: the frame after the next one began its poll after this call.
-  bool Settle() {
-    const std::uint64_t now = Frame();
-    return WaitFrame(now + 2);
+  bool WaitFrame(std::uint64_t n) {
+    return WaitFor([n](const Report& r) { return r.frame >= n; });
   }
+  // Returns once the game has handled everything it had received before the
+  // call: the frame after the next one began its poll after this call.
+  bool Settle() { return WaitFrame(Frame() + 2); }
   std::string Xdo(const std::string& args) { return Run("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
+  // The X server may deliver synthetic input after xdotool has returned, so
+  // each input waits for the game to have taken it, then for one more frame.
+  void MoveTo(int x, int y) {
+    Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
+    WaitFor([x, y](const Report& r) { return r.x == x && r.y == y; });
+    Settle();
+  }
+  void Buttons(const std::string& action, int button, std::uint64_t events) {
+    const std::uint64_t before = Read().buttons;
+    Xdo(action + " " + std::to_string(button));
+    WaitFor([&](const Report& r) { return r.buttons >= before + events; });
+    Settle();
+  }
+  void MouseDown(int button) { Buttons("mousedown", button, 1); }
+  void MouseUp(int button) { Buttons("mouseup", button, 1); }
   // Points at scene pixel (x, y), lets a frame run the hit test, clicks.
   void ClickAt(int x, int y, int button) {
-    Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-    Settle();
-    Xdo("click " + std::to_string(button));
-    Settle();
+    MoveTo(x, y);
+    Buttons("click", button, 2);
   }
-  void Type(const std::string& text) {
-    Xdo("type --window " + window_ + " --delay 80 '" + text + "'");
-    Settle();
-  }
+  // Each typed character ends with at least one key release.
+  void Type(const std::string& text) { Keys("type --window " + window_ + " --delay 80 '" + text + "'", Chars(text)); }
+  // Keys or chords such as "alt+Return", sent to the window.
+  void Key(const std::string& keys) { Keys("key --window " + window_ + " " + keys, Releases(keys)); }
+  // The same through the X server's own keyboard, to the focused window, so
+  // the keyboard layout's input method turns them into text as for a player.
+  void PressKeys(const std::string& keys) { Keys("key --delay 40 " + keys, Releases(keys)); }
   // Waits for the program to end by itself; its exit status, -1 when it did not.
   int WaitExit() {
     for (int i = 0; i < 300 && !Ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -112,10 +138,6 @@ class Game {
   bool Ended() {
     if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = -1;
     return pid_ <= 0;
-  }
-  void Key(const std::string& key) {
-    Xdo("key --window " + window_ + " " + key);
-    Settle();
   }
   // A close request, as the desktop sends when the session ends; the exit status.
   int Close() {
@@ -127,6 +149,29 @@ class Game {
   pid_t Pid() const { return pid_; }
 
  private:
+  void Keys(const std::string& command, std::uint64_t releases) {
+    const std::uint64_t before = Read().keysUp;
+    Xdo(command);
+    WaitFor([&](const Report& r) { return r.keysUp >= before + releases; });
+    Settle();
+  }
+  // One release for each key of each chord: "shift+a b" releases three.
+  static std::uint64_t Releases(const std::string& keys) {
+    std::uint64_t n = 0;
+    bool inKey = false;
+    for (char c : keys) {
+      const bool part = c != ' ' && c != '+';
+      if (part && !inKey) ++n;
+      inKey = part;
+    }
+    return n;
+  }
+  // Characters, not bytes: a UTF-8 sequence is one key.
+  static std::uint64_t Chars(const std::string& text) {
+    return static_cast<std::uint64_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  }
+
   std::string display_;
   fs::path ready_;
   std::string window_;

@@ -100,17 +100,12 @@ TEST_F(InputEndToEnd, AMenuPressReleasedOverTheMenuWorksNoButtonLater) {
     const std::string win = game.Window();
     ASSERT_FALSE(win.empty());
     game.Xdo("windowfocus --sync " + win);
-    game.Xdo("mousemove --window " + win + " " + At(menu));
-    game.Settle();
-    game.Xdo("mousedown 1");
-    game.Settle();  // the poll works the button: the menu opens
-    game.Xdo("mousemove --window " + win + " 400 300");
-    game.Settle();
-    game.Xdo("mouseup 1");  // over the menu
-    game.Settle();
+    game.MoveTo(menu.first, menu.second);
+    game.MouseDown(1);  // the poll works the button: the menu opens
+    game.MoveTo(400, 300);
+    game.MouseUp(1);  // over the menu
     game.Key("Escape");
-    game.Xdo("mousemove --window " + win + " " + At(newGame));
-    game.Settle();
+    game.MoveTo(newGame.first, newGame.second);
     game.Settle();
     EXPECT_EQ(game.Close(), 0);
   }
@@ -125,10 +120,8 @@ TEST_F(InputEndToEnd, AClickBetweenTwoFramesWorksASceneButton) {
     const std::string win = game.Window();
     ASSERT_FALSE(win.empty());
     game.Xdo("windowfocus --sync " + win);
-    game.Xdo("mousemove --window " + win + " " + At(hint));
-    game.Settle();
-    game.Xdo("click 1");  // press and release at once
-    game.Settle();
+    game.MoveTo(hint.first, hint.second);
+    game.Buttons("click", 1, 2);  // press and release at once
     EXPECT_EQ(game.Close(), 0);
   }
   EXPECT_EQ(Entries(ReadTemp().board), 2) << "the hint button gave no hint";
@@ -157,8 +150,7 @@ TEST_F(InputEndToEnd, TheNameTakesWhatTheKeyboardLayoutTypes) {
       game.Xdo("windowfocus --sync " + win);
       // Through the X server's own keyboard, so the layout's input method
       // turns the keys into text as it does for a player.
-      game.Xdo(std::string("key --delay 40 ") + c.keys + " Return");
-      game.Settle();
+      game.PressKeys(std::string(c.keys) + " Return");
       EXPECT_EQ(game.Close(), 0);
     }
     EXPECT_EQ(ReadTemp().player, c.name);

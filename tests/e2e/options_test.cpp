@@ -74,12 +74,9 @@ TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextSta
     // Esc stays closed after the name page, as the keyboard's rules say: the
     // scene's menu button opens the main page.
     // A scene button acts in the frame after its press: hold it a moment.
-    game.Xdo("mousemove --window " + game.Window() + " 685 535");
-    game.Settle();
-    game.Xdo("mousedown 1");
-    game.Settle();
-    game.Xdo("mouseup 1");
-    game.Settle();
+    game.MoveTo(685, 535);
+    game.MouseDown(1);
+    game.MouseUp(1);
     game.ClickAt(PageX + 445, PageY + 132, 1);  // Options
     auto [dx, dy] = ListItem(24, 198, 176, 1);  // digits: BIG, Script
     game.ClickAt(dx, dy, 1);

@@ -395,3 +395,64 @@ TEST(SkinRichEdit, TextAfterAnItalicRunKeepsItsPlace) {
     for (int x = from; x < 300; ++x) ASSERT_EQ(slanted.Pixel(x, y), upright.Pixel(x, y)) << x << "," << y;
   }
 }
+
+// A text drawn from the kept coverage is the picture the font library renders
+// afresh, in any colour over any background, and measures the same.
+TEST(SkinText, KeptTextIsTheSamePictureAsOneRenderedAfresh) {
+  struct Case {
+    std::string text;
+    TSkinFont font;
+    std::uint32_t color;
+  };
+  const Case cases[] = {
+      {"New game", SkinFont(), Color32(255, 255, 255)},
+      {"Gr\xF6\xDF"
+       "e 75%",
+       TSkinFont{12, true, 0, false}, Color32(20, 200, 90)},
+      {"Hinweise kosten Zeit", TSkinFont{8, true, 0, true}, Color32(0, 0, 0)},
+  };
+  const std::string file = SkinFontFile();
+  ASSERT_FALSE(file.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TBitmap32 background(160, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 160; ++x)
+        background.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x), 90, static_cast<std::uint8_t>(6 * y)));
+    TBitmap32 first = background, kept = background, fresh = background;
+    DrawText(first, 5, 7, c.text, c.font, c.color, first.BoundsRect());
+    DrawText(kept, 5, 7, c.text, c.font, c.color, kept.BoundsRect());
+    TFont font(file, c.font.Size, c.font.Italic);
+    font.TextOut(fresh, 5, 7, c.text, c.color);
+    const auto pixels = [](const TBitmap32& b) { return std::vector<std::uint32_t>(b.Bits(), b.Bits() + 160 * 40); };
+    EXPECT_EQ(pixels(kept), pixels(fresh));
+    EXPECT_EQ(pixels(first), pixels(fresh));
+    EXPECT_EQ(TextSize(c.text, c.font).Width, font.TextExtent(c.text).Width);
+    EXPECT_EQ(TextSize(c.text, c.font).Height, font.TextExtent(c.text).Height);
+  }
+}
+
+// A text given again keeps its layout, and with it comes back to its first
+// line and its scroll range; another width lays it out anew.
+TEST(SkinRichEdit, ATextGivenAgainComesBackAsItWasFirstShown) {
+  TSkinRichEdit edit("edit");
+  TSkinScrollBar bar("bar");
+  edit.SetBounds(0, 0, 200, 60);
+  edit.LinkScrollBar(&bar);
+  std::vector<TRichParagraph> paragraphs;
+  for (int i = 0; i < 30; ++i)
+    paragraphs.push_back(TRichParagraph{{TRichRun{"line " + std::to_string(i) + " of the text", SkinFont()}}});
+  const auto text = std::make_shared<const TRichDocument>(paragraphs);
+  edit.SetDocument(text);
+  const int lines = edit.LineCount(), range = bar.Max();
+  ASSERT_GT(range, 0);
+  edit.ScrollTo(range);
+  edit.Clear();
+  EXPECT_EQ(edit.LineCount(), 0);
+  edit.SetDocument(text);
+  EXPECT_EQ(edit.TopLine(), 0);
+  EXPECT_EQ(edit.LineCount(), lines);
+  EXPECT_EQ(bar.Max(), range);
+  edit.SetBounds(0, 0, 60, 60);
+  EXPECT_GT(edit.LineCount(), lines);
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "datafiles/config.h"
 #include "datafiles/globals.h"
+#include "platform/files.h"
 #include "platform/png.h"
 #include "shell/menuactions.h"
 #include "shell/menunav.h"
@@ -86,6 +88,32 @@ TEST_F(InfoTextsTest, ManualGetsTheSoundCreditAfterItsText) {
   EXPECT_EQ(MenuForm().RichEdit1.Text(),
             std::string("Rules\r\nFill it.\r\n\r\nSound System:\r\n") + shell::SoundSystemCredit);
   EXPECT_TRUE(MenuForm().RichEdit1.Paragraphs()[0].Runs[0].Font.Bold);
+}
+
+// Opening the help page again reuses the manual read before, but a manual
+// file that changed since (in size or time) is read anew.
+TEST_F(InfoTextsTest, ManualIsKeptWhileItsFileIsUnchanged) {
+  testing_support::ScratchDir dir;
+  testing_support::WriteCodedLines("Info\\info.txt", {""});
+  testing_support::WriteCodedLines("Info\\manual.rtf", {"{\\rtf1 First.\\par}"});
+  const auto& edit = MenuForm().RichEdit1;
+  shell::PageStartAction(shell::PageHelp, 1);
+  const auto* first = &edit.Paragraphs();
+  MenuForm().RichEdit1.Clear();  // as the page file's rich-edit section does
+  shell::PageStartAction(shell::PageHelp, 1);
+  EXPECT_EQ(&edit.Paragraphs(), first);
+  EXPECT_EQ(edit.Text().substr(0, 6), "First.");
+
+  const auto path = platform::DiskPath("Info\\manual.rtf");
+  const auto time = fs::last_write_time(path);
+  testing_support::WriteCodedLines("Info\\manual.rtf", {"{\\rtf1 Other.\\par}"});  // the same size
+  fs::last_write_time(path, time + std::chrono::seconds(1));
+  shell::PageStartAction(shell::PageHelp, 1);
+  EXPECT_EQ(edit.Text().substr(0, 6), "Other.");
+  testing_support::WriteCodedLines("Info\\manual.rtf", {"{\\rtf1 Longer one.\\par}"});
+  fs::last_write_time(path, time + std::chrono::seconds(1));  // the same time
+  shell::PageStartAction(shell::PageHelp, 1);
+  EXPECT_EQ(edit.Text().substr(0, 11), "Longer one.");
 }
 
 TEST_F(InfoTextsTest, ListsHoldTheSetNamesSortedIgnoringCase) {
