@@ -1,6 +1,7 @@
 // The data-file check over a list of 300 files laid out as the data folder is,
-// against the bare existence test of the same paths in the same run (the ratio
-// is what to compare across machines).
+// and over a list of 20,000 lines naming missing files in those folders, each
+// against the bare existence test of the same paths in the same run (the
+// ratios are what to compare across machines).
 #include "datafiles/filelist.h"
 
 #include <benchmark/benchmark.h>
@@ -19,11 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFiles = 300;
+constexpr int kMissing = 20000;
 
-// A data folder of kFiles files in a few subfolders, made the current folder.
+// A data folder of kFiles files in a few subfolders, made the current folder;
+// with `missing`, the list names kMissing files that are not there instead.
 class DataFolder {
  public:
-  DataFolder() {
+  explicit DataFolder(bool missing = false) {
     std::string tmpl = (fs::temp_directory_path() / "kelvane-bench-XXXXXX").string();
     root_ = mkdtemp(tmpl.data());
     previous_ = fs::current_path();
@@ -38,6 +41,16 @@ class DataFolder {
       std::string logical = name;
       for (auto& c : logical) c = c == '/' ? '\\' : c;
       list.Add(logical);
+    }
+    if (missing) {
+      list = platform::TStringList{std::to_string(kMissing)};
+      paths_.clear();
+      for (int i = 0; i < kMissing; ++i) {
+        std::string name = (i % 2 == 0 ? "SUDOKUS/Gone" : "Graphics/Backs/Gone") + std::to_string(i) + ".K5G";
+        paths_.push_back(name);
+        for (auto& c : name) c = c == '/' ? '\\' : c;
+        list.Add(name);
+      }
     }
     datafiles::SaveCodedStrings("FILELIST.TXT", datafiles::CodeEncode, datafiles::FileKey, list);
   }
@@ -69,6 +82,25 @@ void BM_StatBaseline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
 BENCHMARK(BM_StatBaseline)->Unit(benchmark::kMicrosecond);
+
+// Missing names are the costly ones: each is looked up ignoring case.
+void BM_CheckFileListMissing(benchmark::State& state) {
+  DataFolder folder(true);
+  for (auto _ : state) benchmark::DoNotOptimize(datafiles::CheckFileList());
+  state.SetItemsProcessed(state.iterations() * kMissing);
+}
+BENCHMARK(BM_CheckFileListMissing)->Unit(benchmark::kMillisecond);
+
+void BM_StatMissingBaseline(benchmark::State& state) {
+  DataFolder folder(true);
+  for (auto _ : state) {
+    bool all = true;
+    for (const auto& path : folder.Paths()) all = fs::is_regular_file(path) && all;
+    benchmark::DoNotOptimize(all);
+  }
+  state.SetItemsProcessed(state.iterations() * kMissing);
+}
+BENCHMARK(BM_StatMissingBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

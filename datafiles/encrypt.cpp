@@ -65,13 +65,19 @@ inline __attribute__((always_inline)) void Transform(std::uint8_t* __restrict da
   for (int j = 0; i < size; ++i, ++j) data[i] = Apply<Encode>(data[i], lanes[j]);
 }
 
-__attribute__((target_clones("avx2", "default"))) void EncodeBytes(std::uint8_t* data, std::size_t size,
-                                                                    std::uint32_t state) {
+// An AVX2 copy beside the plain one, picked at load time, where the build found
+// the compiler and the system able to make it (only x86 has the target).
+#if defined(KELVANE_TARGET_CLONES) && (defined(__x86_64__) || defined(__i386__))
+#define KELVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVANE_VECTOR_CLONES
+#endif
+
+KELVANE_VECTOR_CLONES void EncodeBytes(std::uint8_t* data, std::size_t size, std::uint32_t state) {
   Transform<true>(data, size, state);
 }
 
-__attribute__((target_clones("avx2", "default"))) void DecodeBytes(std::uint8_t* data, std::size_t size,
-                                                                    std::uint32_t state) {
+KELVANE_VECTOR_CLONES void DecodeBytes(std::uint8_t* data, std::size_t size, std::uint32_t state) {
   Transform<false>(data, size, state);
 }
 

@@ -27,10 +27,8 @@ const std::string NumbersFolder = "Graphics\\Numbers\\";
 
 // Set names come from GAME.CFG, which a player can edit: a name that would
 // lead out of its folder is treated as a set that does not exist.
-bool IsPlainName(const std::string& name) { return name.find_first_of(std::string("\\/\0", 3)) == std::string::npos; }
-
 bool SetExists(const std::string& folder, const std::string& name, const std::string& suffix) {
-  return IsPlainName(name) && platform::FileExists(folder + name + suffix);
+  return platform::IsPlainName(name) && platform::FileExists(folder + name + suffix);
 }
 
 std::string LanguageText() { return platform::IntToStr(datafiles::Language); }
@@ -203,8 +201,8 @@ void LoadSolvedPicture() {
 void DrawStylePreview(const std::string& backSet, const std::string& numberSet, TBitmap32& image) {
   const std::string backName = BacksFolder + backSet + "P.K5B";
   const std::string numberName = NumbersFolder + numberSet + "P.K5B";
-  if (!IsPlainName(backSet)) throw platform::EFOpenError(backName);
-  if (!IsPlainName(numberSet)) throw platform::EFOpenError(numberName);
+  if (!platform::IsPlainName(backSet)) throw platform::EFOpenError(backName);
+  if (!platform::IsPlainName(numberSet)) throw platform::EFOpenError(numberName);
   TBitmap32 preview = LoadPicture(backName, false);
   const TBitmap32 digits = LoadPicture(numberName, true);
   digits.DrawTo(preview, 0, 0);

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/wav.h"
 
 namespace platform {
 
@@ -28,7 +34,49 @@ SDL_RWops* MemoryView(const std::uint8_t* data, std::size_t size) {
   return SDL_RWFromConstMem(data, static_cast<int>(size));
 }
 
+// libvorbisfile's reader over a memory block.
+struct MemoryReader {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos;
+};
+
+std::size_t ReadMemory(void* into, std::size_t itemSize, std::size_t items, void* source) {
+  auto* r = static_cast<MemoryReader*>(source);
+  if (itemSize == 0) return 0;
+  const std::size_t count = std::min(items, (r->size - r->pos) / itemSize);
+  std::memcpy(into, r->data + r->pos, count * itemSize);
+  r->pos += count * itemSize;
+  return count;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+  auto* r = static_cast<MemoryReader*>(source);
+  const ogg_int64_t base = whence == SEEK_SET   ? 0
+                           : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
+                                                : static_cast<ogg_int64_t>(r->size);
+  if (offset < -base || offset > static_cast<ogg_int64_t>(r->size) - base) return -1;
+  r->pos = static_cast<std::size_t>(base + offset);
+  return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->pos); }
+
 }  // namespace
+
+bool IsOggVorbis(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr || size == 0) return false;
+  MemoryReader reader{data, size, 0};
+  const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+  OggVorbis_File file;
+  // The partial open reads the three Vorbis headers and stops there; a
+  // failed one has already released what it took.
+  if (ov_test_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return false;
+  const vorbis_info* info = ov_info(&file, -1);
+  const bool ok = info != nullptr && info->channels >= 1 && info->rate >= 1;
+  ov_clear(&file);
+  return ok;
+}
 
 int AudioOutputDeviceCount() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
@@ -74,6 +122,9 @@ bool AudioIsOpen() { return mixerOpen; }
 
 AudioSample* SampleLoad(const std::uint8_t* data, std::size_t size) {
   if (!mixerOpen) return nullptr;
+  // Judged from the header: the mixer would decode whatever it recognises, whole.
+  const auto header = ReadWavHeader(data, size);
+  if (!header || !IsEventSound(*header)) return nullptr;
   SDL_RWops* view = MemoryView(data, size);
   if (view == nullptr) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(view, 1);  // decodes and copies: the block may go
@@ -97,11 +148,14 @@ std::size_t SampleBytes(const AudioSample* sample) { return sample == nullptr ? 
 int PlayingChannels() { return mixerOpen ? Mix_Playing(-1) : 0; }
 
 AudioStream* StreamOpen(const std::uint8_t* data, std::size_t size) {
-  if (!mixerOpen) return nullptr;
+  if (!mixerOpen || !IsOggVorbis(data, size)) return nullptr;
   SDL_RWops* view = MemoryView(data, size);
   if (view == nullptr) return nullptr;
-  // The decoder keeps reading `data` through the view until the music is freed.
-  Mix_Music* music = Mix_LoadMUS_RW(view, 1);
+  // Opened as Ogg and nothing else: left to guess, the mixer takes other
+  // formats too, and some of its loaders fail on damaged ones (a WAV of no
+  // channels divides by zero). The decoder keeps reading `data` through the
+  // view until the music is freed.
+  Mix_Music* music = Mix_LoadMUSType_RW(view, MUS_OGG, 1);
   if (music == nullptr) return nullptr;
   return new AudioStream{music, false};
 }

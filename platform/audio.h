@@ -29,7 +29,8 @@ void AudioClose();
 bool AudioIsOpen();
 
 // A sample from a memory block, which may be released right after; null when
-// the mixer is closed or cannot read the block (empty, unknown or damaged).
+// the mixer is closed or cannot read the block (empty, unknown or damaged), and
+// for anything but an event sound (IsEventSound), refused before decoding.
 AudioSample* SampleLoad(const std::uint8_t* data, std::size_t size);
 // Starts the sample on a free channel, overlapping itself if still playing.
 // The channel, or -1 when nothing was started (null, mixer closed, all busy).
@@ -40,8 +41,12 @@ std::size_t SampleBytes(const AudioSample* sample);
 // Sample channels playing now.
 int PlayingChannels();
 
+// True when the block opens as an Ogg Vorbis stream (its headers are read,
+// no audio is decoded).
+bool IsOggVorbis(const std::uint8_t* data, std::size_t size);
+
 // A stream over `data`, which must stay valid and unmoved until StreamClose.
-// Null when the block is empty or is no music the mixer can play.
+// Null when the block is no Ogg Vorbis stream (IsOggVorbis) the mixer can play.
 AudioStream* StreamOpen(const std::uint8_t* data, std::size_t size);
 // Makes every later play of the stream loop without end.
 void StreamSetLoop(AudioStream* stream);

@@ -76,7 +76,7 @@ TBitmap32 ReadBmp(const std::uint8_t* data, std::size_t size) {
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;
-  if (planes != 1 || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) Invalid();
+  if (planes != 1 || !PictureSizeAllowed(width, height)) Invalid();
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) Invalid();
 
   // Colour masks for BI_BITFIELDS: after a 40-byte header, or inside a larger one.

@@ -9,8 +9,17 @@
 
 namespace platform {
 
-// The largest side a picture may have; anything larger is taken as damage.
-constexpr int kMaxPictureSide = 16384;
+// The largest picture the game reads, judged from the header before decoding;
+// anything larger is taken as damage. The game shows everything on an 800 x 600
+// scene, whose backdrop is its largest picture: a picture may hold four times
+// as many pixels, and be up to 4096 long on a side (a tall atlas of large cells).
+constexpr int kMaxPictureSide = 4096;
+constexpr std::int64_t kMaxPicturePixels = 4 * 800 * 600;
+// True when a picture of that size is within both bounds.
+constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
 
 // Decodes a BMP file (1-, 4-, 8-, 24- and 32-bit BI_RGB, 16/32-bit BI_BITFIELDS,
 // bottom-up or top-down) into opaque ARGB pixels (32-bit files keep their alpha

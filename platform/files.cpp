@@ -86,6 +86,8 @@ bool FileExists(const std::string& logicalName) {
   return fs::is_regular_file(DiskPath(logicalName), ec);
 }
 
+bool IsPlainName(const std::string& name) { return name.find_first_of(std::string("\\/\0", 3)) == std::string::npos; }
+
 bool DirectoryExists(const std::string& logicalName) {
   std::error_code ec;
   return fs::is_directory(DiskPath(logicalName), ec);

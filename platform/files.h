@@ -19,6 +19,11 @@ std::filesystem::path DiskPath(const std::string& logicalName);
 bool FileExists(const std::string& logicalName);       // a regular file only
 bool DirectoryExists(const std::string& logicalName);
 
+// True for a name with no folder part: no "\", "/" nor NUL. A name from the
+// settings (a set, a tune), which a player can edit, must be plain before it
+// is put into a path, so that it cannot lead out of its folder.
+bool IsPlainName(const std::string& name);
+
 // The whole file; EFOpenError naming the logical name when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& logicalName);
 

@@ -84,8 +84,7 @@ TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
     std::snprintf(err.message, sizeof err.message, "unsupported colour space");
     std::longjmp(err.jump, 1);
   }
-  if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
-      info.image_height > kMaxPictureSide) {
+  if (!PictureSizeAllowed(info.image_width, info.image_height)) {
     std::snprintf(err.message, sizeof err.message, "bad picture size");
     std::longjmp(err.jump, 1);
   }

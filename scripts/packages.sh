@@ -10,7 +10,7 @@ KELVANE_PACKAGES=(
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 zlib1g-dev
   libcups2-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libstdc++-12-dev-arm64-cross
   xvfb xdotool x11-utils x11-xkb-utils poppler-utils
   cups cups-bsd printer-driver-cups-pdf
 )

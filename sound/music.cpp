@@ -2,6 +2,7 @@
 
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace sound {
@@ -13,7 +14,18 @@ int MusicChannel = -1;
 
 namespace {
 
+const char* const FallbackTune = "Autumn";
+
 std::string TunePath(const std::string& name) { return "Music\\" + name + ".ogg"; }
+
+// The tune name comes from GAME.CFG, which a player can edit: like a set name,
+// one that would lead out of the music folder names no tune.
+bool TuneExists(const std::string& name) { return platform::IsPlainName(name) && platform::FileExists(TunePath(name)); }
+
+void TakeFallbackTune(std::string& name) {
+  datafiles::MusicName = FallbackTune;
+  name = FallbackTune;
+}
 
 }  // namespace
 
@@ -22,11 +34,15 @@ void PlayMusic(std::string name) {
   // The old tune's stream is closed above (it only exists with sound), so its memory may go.
   MusicData = platform::TMemoryStream{};
   if (!datafiles::SoundAvailable) return;
-  if (!platform::FileExists(TunePath(name))) {
-    datafiles::MusicName = "Autumn";
-    name = "Autumn";
+  if (!TuneExists(name)) TakeFallbackTune(name);
+  try {
+    OpenStream(TunePath(name), MusicData, MusicStream);
+  } catch (const platform::EFOpenError&) {
+    // A tune that cannot be opened counts as one that is not there.
+    if (name == FallbackTune) throw;
+    TakeFallbackTune(name);
+    OpenStream(TunePath(name), MusicData, MusicStream);
   }
-  OpenStream(TunePath(name), MusicData, MusicStream);
   SetStreamLoop(MusicStream);
   PlayStream(MusicChannel, MusicStream);
   SetChannelVolume(MusicChannel, datafiles::MusicVolume);
@@ -36,6 +52,12 @@ bool OpenStream(const std::string& name, platform::TMemoryStream& mem, TStream& 
   CloseStream(stream);
   mem = platform::TMemoryStream{};
   mem = datafiles::LoadCodedFile(name, datafiles::CodeDecode, datafiles::FileKey);
+  // Checked before the mixer sees it: some of its loaders for other formats
+  // fail on damaged files in ways that end the process.
+  if (!platform::IsOggVorbis(mem.Memory.data(), mem.Memory.size())) {
+    mem = platform::TMemoryStream{};
+    throw platform::EFOpenError(name);
+  }
   stream = platform::StreamOpen(mem.Memory.data(), mem.Memory.size());
   return stream != nullptr && mem.Size() != 0;
 }

@@ -18,11 +18,15 @@ extern TStream MusicStream;                // null when no stream is open
 extern int MusicChannel;                   // the channel it plays on, -1 for none
 
 // Starts tune `name` from its beginning, looping, at MusicVolume, in place of
-// the tune before. Without sound it only renews MusicData.
+// the tune before. Without sound it only renews MusicData. A tune that is not
+// there, cannot be opened or whose name holds a folder part gives "Autumn",
+// which becomes MusicName; "Autumn" failing too raises the file-open error.
 void PlayMusic(std::string name);
 // Reads and decodes `name` into `mem` and opens a stream on it; true when a
 // stream was made over a file that is not empty. A stream still open on `mem`
-// is closed first, since its memory is about to be replaced.
+// is closed first, since its memory is about to be replaced. The file-open
+// error for a missing file and for one that holds no Ogg Vorbis stream, which
+// is all a tune may be; `mem` is then empty.
 bool OpenStream(const std::string& name, platform::TMemoryStream& mem, TStream& stream);
 void SetStreamLoop(TStream& stream);
 void PlayStream(int& channel, TStream& stream);

@@ -80,3 +80,51 @@ TEST(CheckFileList, TheBuiltDataFolderIsComplete) {
   std::filesystem::current_path(previous);
   EXPECT_TRUE(complete);
 }
+
+// The list may only name files of the data folder: a line leading out of it
+// names no file, even where one exists, and nothing outside is probed.
+TEST(CheckFileList, PathsLeadingOutOfTheDataFolderNameNoFile) {
+  ScratchDir dir;
+  Touch("outside.txt");
+  Touch("DATAS/Langs/GAME.txt");
+  std::filesystem::current_path("DATAS");
+  std::string outside = std::filesystem::absolute("../outside.txt").lexically_normal().string();
+  std::string outsideBackslashed = outside;
+  for (auto& c : outsideBackslashed) c = c == '/' ? '\\' : c;
+  struct Case {
+    const char* what;
+    std::string line;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {"inside", "Langs\\GAME.txt", true},
+      {"inside, ignoring case", "LANGS\\game.txt", true},
+      {"a step up", "..\\outside.txt", false},
+      {"a step up with slashes", "../outside.txt", false},
+      {"down and further up", "Langs\\..\\..\\outside.txt", false},
+      {"up and back in", "..\\DATAS\\Langs\\GAME.txt", false},
+      {"absolute", outside, false},
+      {"absolute with backslashes", outsideBackslashed, false},
+  };
+  for (const auto& c : cases) {
+    WriteCodedLines("FILELIST.TXT", {"1", c.line});
+    EXPECT_EQ(CheckFileList(), c.expected) << c.what << ": " << c.line;
+  }
+  std::filesystem::current_path(dir.Path());
+}
+
+// Many lines in one folder are answered from one listing of it: names that
+// differ only in case, missing ones among them, keep their answers.
+TEST(CheckFileList, ManyLinesOfOneFolderKeepTheirAnswers) {
+  ScratchDir dir;
+  std::vector<std::string> lines = {""};
+  for (int i = 0; i < 200; ++i) {
+    if (i % 2 == 0) Touch("SUDOKUS/File" + std::to_string(i) + ".g8");
+    lines.push_back("sudokus\\FILE" + std::to_string(i) + ".G8");
+  }
+  lines[0] = std::to_string(lines.size() - 1);
+  WriteCodedLines("FILELIST.TXT", lines);
+  EXPECT_FALSE(CheckFileList());  // the odd ones are missing
+  for (int i = 1; i < 200; i += 2) Touch("SUDOKUS/file" + std::to_string(i) + ".G8");
+  EXPECT_TRUE(CheckFileList());
+}

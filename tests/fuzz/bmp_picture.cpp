@@ -7,8 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::TBitmap32 picture;
   if (fuzzing::Refused([&] { picture = platform::ReadBmp(data, size); })) return 0;
-  fuzzing::Check(picture.Width() > 0 && picture.Height() > 0 && picture.Width() <= platform::kMaxPictureSide &&
-                     picture.Height() <= platform::kMaxPictureSide,
+  fuzzing::Check(platform::PictureSizeAllowed(picture.Width(), picture.Height()),
                  "a picture of impossible size was read");
   const platform::TBitmap32 again = platform::ReadBmp(platform::WriteBmp(picture));
   fuzzing::Check(again.Width() == picture.Width() && again.Height() == picture.Height(), "the size changed");

@@ -220,3 +220,56 @@ TEST(Jpeg, AFileOfThousandsOfScansIsRefused) {
   TBitmap32 picture(64, 48, Color32(40, 120, 200));
   EXPECT_EQ(DecodeJpeg(EncodeJpeg(picture, 90)).Width(), 64);
 }
+
+namespace {
+
+// A 1-bit BMP: the smallest file for a given size, so a few megabytes claim
+// more pixels than the game ever shows.
+std::vector<std::uint8_t> OneBitBmp(int width, int height) {
+  const std::uint32_t rowBytes = ((static_cast<std::uint32_t>(width) + 31) / 32) * 4;
+  const std::uint32_t pixelOffset = 14 + 40 + 8;
+  std::vector<std::uint8_t> out(pixelOffset + rowBytes * static_cast<std::uint32_t>(height), 0);
+  auto put = [&out](std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  out[0] = 'B', out[1] = 'M';
+  put(2, static_cast<std::uint32_t>(out.size()), 4);
+  put(10, pixelOffset, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(width), 4);
+  put(22, static_cast<std::uint32_t>(height), 4);
+  put(26, 1, 2);
+  put(28, 1, 2);
+  put(58, 0xFFFFFF, 4);  // palette: black, white
+  return out;
+}
+
+}  // namespace
+
+// Every picture is bounded by what the 800 x 600 scene can use, four times its
+// pixels and 4096 on a side, and refused from the header before decoding: each
+// could claim 16384 x 16384 (a gigabyte) before.
+TEST(Pictures, ThoseLargerThanTheSceneCanUseAreRefused) {
+  struct Case {
+    int width, height;
+    bool allowed;
+  };
+  const std::vector<Case> cases = {
+      {800, 600, true},    {1600, 1200, true}, {510, 3315, true},  {4096, 400, true},
+      {1601, 1200, false}, {4097, 100, false}, {100, 4097, false}, {4000, 4000, false},
+  };
+  for (const auto& c : cases) {
+    const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+    EXPECT_EQ(PictureSizeAllowed(c.width, c.height), c.allowed) << size;
+    const auto bmp = OneBitBmp(c.width, c.height);
+    if (c.allowed) {
+      EXPECT_EQ(ReadBmp(bmp).Width(), c.width) << size;
+    } else {
+      EXPECT_THROW(ReadBmp(bmp), EDecodeError) << size;
+    }
+  }
+  // A whole, valid JPEG of 2 million pixels: a few kilobytes.
+  const auto wide = EncodeJpeg(TBitmap32(5000, 400, Color32(9, 9, 9)), 50);
+  EXPECT_THROW(DecodeJpeg(wide), EDecodeError);
+  EXPECT_EQ(DecodeJpeg(EncodeJpeg(TBitmap32(1600, 1200, Color32(9, 9, 9)), 50)).Width(), 1600);
+}

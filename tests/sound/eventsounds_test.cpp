@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "datafiles/encrypt.h"
@@ -184,5 +186,85 @@ TEST_F(EventSoundTest, TheShippedSetsLoadWhole) {
       // Short sounds: at 22050 Hz, 16-bit stereo, under 1.5 s each.
       EXPECT_LT(platform::SampleBytes(Samples[k]), 22050u * 4 * 3 / 2) << EventNames[k];
     }
+  }
+}
+
+namespace {
+
+struct WavSpec {
+  std::uint16_t format = 1, channels = 1;
+  std::uint32_t rate = 22050;
+  std::uint16_t bits = 16;
+  double seconds = 0.2;
+  int blockAlign = -1;            // -1: what the format needs
+  std::int64_t claimedData = -1;  // -1: the data's true length
+};
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::vector<std::uint8_t> MakeWav(const WavSpec& s) {
+  const std::uint32_t align = s.blockAlign >= 0 ? static_cast<std::uint32_t>(s.blockAlign) : s.channels * s.bits / 8u;
+  const auto dataBytes = static_cast<std::uint32_t>(s.seconds * s.rate) * align;
+  std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
+  Put(out, 36 + dataBytes, 4);
+  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<std::uint8_t>(c));
+  Put(out, 16, 4);
+  Put(out, s.format, 2);
+  Put(out, s.channels, 2);
+  Put(out, s.rate, 4);
+  Put(out, s.rate * align, 4);
+  Put(out, align, 2);
+  Put(out, s.bits, 2);
+  for (char c : std::string("data")) out.push_back(static_cast<std::uint8_t>(c));
+  Put(out, s.claimedData >= 0 ? static_cast<std::uint32_t>(s.claimedData) : dataBytes, 4);
+  for (std::uint32_t i = 0; i < dataBytes; ++i) out.push_back(static_cast<std::uint8_t>(i * 37));
+  return out;
+}
+
+std::vector<std::uint8_t> CorpusFile(const std::string& name) {
+  std::ifstream in(std::string(KELVANE_SOURCE_DIR) + "/tests/fuzz/corpus/event_sound/" + name, std::ios::binary);
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Only what an event sound is reaches the mixer, which would decode anything it
+// recognises whole: a WAV claiming 1 Hz grows to half a gigabyte there, a MIDI
+// file without end. The rest leaves its slot silent, judged from the header.
+TEST_F(EventSoundTest, OnlyShortPcmWavsBecomeSamples) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {"16-bit mono at 22050 Hz", MakeWav({}), true},
+      {"8-bit mono at 8 kHz", MakeWav({.rate = 8000, .bits = 8}), true},
+      {"16-bit stereo at 48 kHz", MakeWav({.channels = 2, .rate = 48000}), true},
+      {"five seconds", MakeWav({.rate = 8000, .seconds = 5.0}), true},
+      {"no channels", CorpusFile("zero-channels.wav"), false},
+      {"1 Hz", CorpusFile("one-hertz.wav"), false},
+      {"a Creative voice file", CorpusFile("creative-voice.voc"), false},
+      {"a MIDI file", CorpusFile("endless.mid"), false},
+      {"three channels", MakeWav({.channels = 3}), false},
+      {"24 bits", MakeWav({.bits = 24}), false},
+      {"floating point", MakeWav({.format = 3, .bits = 32}), false},
+      {"below 8 kHz", MakeWav({.rate = 7999}), false},
+      {"above 48 kHz", MakeWav({.rate = 96000}), false},
+      {"over five seconds", MakeWav({.rate = 8000, .seconds = 5.01}), false},
+      {"a block size that is not the sample's", MakeWav({.blockAlign = 4}), false},
+      {"data past the end of the file", MakeWav({.claimedData = 100000}), false},
+  };
+  for (const auto& c : cases) {
+    WriteCoded("Sounds\\Test.K5V", c.bytes);
+    TSample sample = nullptr;
+    EXPECT_EQ(LoadSample("Sounds\\Test.K5V", sample), c.loads) << c.what;
+    if (c.loads) {
+      // Five seconds at the mixer's 22050 Hz in 16-bit stereo, and a little.
+      EXPECT_LE(platform::SampleBytes(sample), 22050u * 4 * 6) << c.what;
+    }
+    FreeSample(sample);
   }
 }

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "datafiles/globals.h"
@@ -78,18 +81,84 @@ TEST_F(MusicTest, WithoutAutumnTheErrorLeavesNoStreamBehind) {
   FreeMusicData();
 }
 
-TEST_F(MusicTest, AFileThatIsNoTuneOpensNoStream) {
-  std::string text = "Autumn leaves, not a tune\r\n";
-  WriteCoded("Music\\Autumn.ogg", std::vector<std::uint8_t>(text.begin(), text.end()));
-  testing_support::WriteRaw("Music\\Empty.ogg", {});
-  for (const char* name : {"Autumn", "Empty"}) {
-    EXPECT_NO_THROW(PlayMusic(name));
-    EXPECT_EQ(MusicStream, nullptr) << name;
-    EXPECT_EQ(MusicChannel, -1) << name;
+namespace {
+
+std::vector<std::uint8_t> CorpusFile(const std::string& name) {
+  std::ifstream in(std::string(KELVANE_SOURCE_DIR) + "/tests/fuzz/corpus/tune/" + name, std::ios::binary);
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::uint8_t> Text(const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); }
+
+}  // namespace
+
+// A tune is an Ogg Vorbis stream and is opened as nothing else: left to guess,
+// the mixer takes a WAV of no channels and divides by zero. Anything else is
+// taken as a tune that cannot be opened: "Autumn" plays in its place.
+TEST_F(MusicTest, ATuneThatIsNoOggVorbisStreamGivesAutumn) {
+  const std::size_t autumn = GiveTune("Autumn", 1.0);
+  std::vector<std::uint8_t> cut = ToneOgg(1.0);
+  cut.resize(60);  // the first page only, the Vorbis headers not whole
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a WAV of no channels", CorpusFile("zero-channels.wav")},
+      {"a WAV of 1 Hz", CorpusFile("one-hertz.wav")},
+      {"a tone as WAV", ToneWav(0.2)},
+      {"a Creative voice file", CorpusFile("creative-voice.voc")},
+      {"a MIDI file", CorpusFile("endless.mid")},
+      {"text", Text("Autumn leaves, not a tune\r\n")},
+      {"an Ogg stream cut in its headers", cut},
+      {"nothing", {}},
+  };
+  for (const auto& c : cases) {
+    WriteCoded("Music\\Rain.ogg", c.bytes);
+    datafiles::MusicName = "Rain";
+    PlayMusic("Rain");
+    EXPECT_EQ(datafiles::MusicName, "Autumn") << c.what;
+    EXPECT_EQ(MusicData.Size(), autumn) << c.what;
+    EXPECT_TRUE(platform::MusicIsPlaying()) << c.what;
+
+    platform::TMemoryStream mem;
+    TStream stream = nullptr;
+    EXPECT_THROW(OpenStream("Music\\Rain.ogg", mem, stream), platform::EFOpenError) << c.what;
+    EXPECT_EQ(stream, nullptr);
+    EXPECT_EQ(mem.Size(), 0u) << c.what;
   }
-  platform::TMemoryStream mem;
-  TStream stream = nullptr;
-  EXPECT_FALSE(OpenStream("Music\\Empty.ogg", mem, stream));
+}
+
+TEST_F(MusicTest, AnAutumnThatIsNoTuneIsTheFileOpenError) {
+  WriteCoded("Music\\Autumn.ogg", CorpusFile("zero-channels.wav"));
+  for (const char* name : {"Autumn", "Rain"}) {
+    try {
+      PlayMusic(name);
+      FAIL() << "no error for " << name;
+    } catch (const platform::EFOpenError& e) {
+      EXPECT_NE(std::string(e.what()).find("Music\\Autumn.ogg"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(MusicStream, nullptr);
+    EXPECT_EQ(MusicChannel, -1);
+    EXPECT_EQ(MusicData.Size(), 0u);
+  }
+}
+
+// The tune name comes from GAME.CFG: like a set name, one with a folder part
+// names no tune, and nothing outside the music folder is opened.
+TEST_F(MusicTest, ATuneNameLeadingOutOfTheMusicFolderGivesAutumn) {
+  const std::size_t autumn = GiveTune("Autumn", 1.0);
+  std::filesystem::create_directories("Music/Sub");
+  for (const char* logical : {"Music\\..\\Rain.ogg", "Music\\Sub\\Rain.ogg"}) {
+    WriteCoded(logical, ToneOgg(2.0));
+  }
+  for (const std::string& name : {std::string("..\\Rain"), std::string("../Rain"), std::string("Sub\\Rain"),
+                                  std::string("Sub/Rain"), std::string("Autumn\0x", 8)}) {
+    datafiles::MusicName = name;
+    PlayMusic(name);
+    EXPECT_EQ(datafiles::MusicName, "Autumn") << name;
+    EXPECT_EQ(MusicData.Size(), autumn) << name;
+  }
 }
 
 TEST_F(MusicTest, StopKeepsTheStreamAndVolumeZeroKeepsItPlaying) {

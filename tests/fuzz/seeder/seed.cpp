@@ -1,7 +1,9 @@
 // Writes the fuzz programs' seed corpora: the text files of a built DATAS
-// decoded, as the readers see them, its small pictures decoded, and samples
+// decoded, as the readers see them, its small pictures, sounds and the
+// beginnings of its tunes decoded, and samples
 // of the files the game itself writes, made by the game's own writers.
 // Usage: kelvane_fuzz_seeds DATAS OUT; OUT/<program>/ receives the seeds.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Pictures above this size would only slow the fuzzing down.
 constexpr std::uintmax_t MaxSeedBytes = 8 * 1024;
+constexpr std::size_t TuneSeedBytes = 16 * 1024;
 
 fs::path outRoot;
 int written = 0;
@@ -95,6 +98,15 @@ void SeedFromDatas(const fs::path& datas) {
       Seed("bmp_picture", logical, Decoded(logical));
     } else if (ext == ".k5g" && small) {
       Seed("jpeg_picture", logical, Decoded(logical));
+    } else if (ext == ".k5v" && logical.rfind("Sounds\\Default_", 0) == 0 && entry.file_size() <= 2 * MaxSeedBytes) {
+      Seed("event_sound", logical, Decoded(logical));
+    } else if (ext == ".ogg") {
+      // The headers and the first pages: enough to open, small enough to fuzz
+      // fast; one whole tune besides.
+      Bytes tune = Decoded(logical);
+      if (name == "autumn.ogg") Seed("tune", logical + ".whole", tune);
+      tune.resize(std::min<std::size_t>(tune.size(), TuneSeedBytes));
+      Seed("tune", logical, tune);
     }
   }
 }
