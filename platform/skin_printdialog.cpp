@@ -25,9 +25,9 @@ void DrawButton(TBitmap32& scene, const TRect& r, const std::string& caption, bo
 }  // namespace
 
 std::string DefaultPdfFileName() {
-  std::string home = EnvironmentVariable("HOME");
-  std::filesystem::path folder = home.empty() ? std::filesystem::current_path() : std::filesystem::path(home);
-  return (folder / "Kelvane.pdf").string();
+  // Never the current folder: that is the data folder, which holds only the game's own files.
+  const std::filesystem::path home = HomeFolder();
+  return home.empty() ? std::string() : (home / "Kelvane.pdf").string();
 }
 
 void TSkinPrintDialog::Execute() { Execute(PrintDestinations()); }
