@@ -11,12 +11,13 @@ struct LanguageFile {
   std::set<std::size_t> linesRead;  // the lines the game shows
 };
 
-// The start-up set: the two lines of the failed data check. The game set: the
+// The start-up set: the two lines of the failed data check and the one of a
+// second copy on the same data folder. The game set: the
 // level label, the print-size, solution and volume texts, the high-score
 // title and the information text's last line; lines 1 to 5 are not read.
 const LanguageFile kLanguageFiles[] = {
-    {"SPLASH.txt", {0, 1}},
-    {"SPLASH1.txt", {0, 1}},
+    {"SPLASH.txt", {0, 1, 2}},
+    {"SPLASH1.txt", {0, 1, 2}},
     {"GAME.txt", {0, 6, 7, 8, 9, 10, 11}},
     {"GAME-L1.txt", {0, 6, 7, 8, 9, 10, 11}},
 };
