@@ -50,6 +50,7 @@ void ShowAndWait() {
   if (pid == 0) {
     setpgid(0, 0);
     CloseDataFolderLockInChild();  // the lock ends with the game, not with a box left behind
+    ForgetDisplayInChild();
     _exit(SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", boxText, MainWindowHandle()) == 0 ? 0 : 1);
   }
   setpgid(pid, pid);

@@ -30,11 +30,13 @@ inline std::string Run(const std::string& cmd) {
 
 class Game {
  public:
-  Game(const fs::path& folder, const std::string& display)
+  // `errors`, when given, receives the program's standard error.
+  Game(const fs::path& folder, const std::string& display, const fs::path& errors = {})
       : display_(display), ready_(folder / ("ready-" + std::to_string(getpid()))) {
     fs::remove(ready_);
     pid_ = fork();
     if (pid_ == 0) {
+      if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(127);
       setenv("DISPLAY", display.c_str(), 1);
       setenv("KELVANE_READY_FILE", ready_.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
