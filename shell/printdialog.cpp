@@ -4,6 +4,7 @@
 
 #include "graphics/printpage.h"
 #include "platform/environment.h"
+#include "shell/frameloop.h"
 #include "shell/menucontrols.h"
 #include "shell/printmanual.h"
 
@@ -53,6 +54,13 @@ void PrintManualWithDialog() {
     MakeDataFolderCurrent();
   };
   dialog.Execute();
+}
+
+void TakePrintQueuesAnswer() {
+  auto answer = platform::TakeDestinations();
+  if (!answer) return;
+  MenuForm().PrintDialog1.UpdateDestinations(std::move(*answer));
+  RepaintRequested = true;
 }
 
 }  // namespace shell
