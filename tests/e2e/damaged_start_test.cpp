@@ -175,6 +175,18 @@ class RunningCopy {
   int status_ = -1;
 };
 
+// The names of the files that differ between two trees: added, gone or changed.
+std::vector<std::string> Differences(const std::map<std::string, Bytes>& a, const std::map<std::string, Bytes>& b) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : a) {
+    if (!b.count(name) || b.at(name) != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.count(name)) names.push_back(name);
+  }
+  return names;
+}
+
 class DamagedStart : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -285,7 +297,7 @@ TEST_F(DamagedStart, AFileSizeLimitShowsEachFailedSaveAndKeepsTheOldFiles) {
         << name << "\n"
         << run.output;
   }
-  EXPECT_EQ(Tree(folder / "DATAS"), before);
+  EXPECT_EQ(Differences(Tree(folder / "DATAS"), before), std::vector<std::string>{});
 }
 
 // Standard error that nobody reads any more (a closed terminal or pipe) is no
@@ -322,7 +334,8 @@ TEST_F(DamagedStart, ASecondCopyOnTheDataFolderIsRefused) {
     after.erase("ready");
     auto expected = before;
     expected.erase("ready");
-    EXPECT_EQ(after, expected) << "the refused copy wrote into the data folder";
+    EXPECT_EQ(Differences(after, expected), std::vector<std::string>{})
+        << "the refused copy wrote into the data folder";
     const int status = first.End(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
