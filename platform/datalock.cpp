@@ -28,11 +28,6 @@ bool LockDataFolder(const std::filesystem::path& folder) {
   return true;
 }
 
-void CloseDataFolderLockInChild() {
-  if (lockFd >= 0) close(lockFd);
-  lockFd = -1;
-}
-
 void UnlockDataFolder() {
   if (lockFd >= 0) close(lockFd);
   lockFd = -1;

@@ -6,13 +6,10 @@
 
 namespace platform {
 
-// Locks `folder`; false when another process holds its lock. A folder that
+// Locks `folder`; false when another process holds its lock. The lock's
+// descriptor is closed on exec, so no program the game starts keeps it. A folder that
 // cannot be opened for the lock is no reason to refuse the start: true.
 bool LockDataFolder(const std::filesystem::path& folder);
-
-// For a child process that does not end with the game: lets go of its copy of
-// the lock's descriptor, so the lock ends with the game alone.
-void CloseDataFolderLockInChild();
 
 // Lets the lock go (tests).
 void UnlockDataFolder();

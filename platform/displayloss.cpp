@@ -78,12 +78,6 @@ void WatchDisplay() {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void ForgetDisplayInChild() {
-  OnDisplayLost = nullptr;
-  XSetIOErrorHandler(nullptr);
-  XSetErrorHandler(nullptr);
-}
-
 bool DisplayLost() { return lost; }
 
 }  // namespace platform

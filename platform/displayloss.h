@@ -15,10 +15,6 @@ extern void (*OnDisplayLost)();
 // Called by StartVideo.
 void WatchDisplay();
 
-// For a child process that shows a box on a display connection of its own:
-// its end is no loss of the game's display, and it must never save.
-void ForgetDisplayInChild();
-
 // True from the loss on.
 bool DisplayLost();
 

@@ -1,7 +1,8 @@
-// The platform's error box. SDL's box waits for the player in a child process
-// that no signal reaches, so the game shows it from a child of its own, in a
-// process group of its own: a close signal while the box waits ends that group,
-// the box goes, and the close goes on.
+// The platform's error box, shown from a process of its own (errorbox.h), in
+// a process group of its own: a close signal while the box waits ends that
+// group, the box goes, and the close goes on.
+#include "platform/errorbox.h"
+
 #include <SDL.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/datalock.h"
 #include "platform/displayloss.h"
 #include "platform/signals.h"
 #include "platform/text.h"
@@ -38,20 +38,21 @@ void CloseBox() {
   if (boxGroup > 0) kill(-boxGroup, SIGKILL);
 }
 
+bool ownProcess = false;
 const char* boxText = nullptr;
 bool boxShown = false;
 
 void ShowAndWait() {
-  const pid_t pid = fork();
-  if (pid < 0) {
+  if (!ownProcess) {
     boxShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", boxText, MainWindowHandle()) == 0;
     return;
   }
+  const pid_t pid = fork();
+  if (pid < 0) return;
   if (pid == 0) {
     setpgid(0, 0);
-    CloseDataFolderLockInChild();  // the lock ends with the game, not with a box left behind
-    ForgetDisplayInChild();
-    _exit(SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", boxText, MainWindowHandle()) == 0 ? 0 : 1);
+    execl("/proc/self/exe", "kelvane", ErrorBoxArgument, boxText, static_cast<char*>(nullptr));
+    _exit(127);
   }
   setpgid(pid, pid);
   boxGroup = pid;
@@ -85,6 +86,13 @@ void ShowErrorBox(const std::string& text) {
     boxText = nullptr;
   }
   if (!boxShown) std::fprintf(stderr, "Kelvane: %s\n", utf8.c_str());
+}
+
+void ShowErrorBoxesInOwnProcess() { ownProcess = true; }
+
+void RunErrorBoxProcess(const char* utf8Text) {
+  const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", utf8Text, nullptr) == 0;
+  _exit(shown ? 0 : 1);  // nothing of the game's to end
 }
 
 }  // namespace platform

@@ -27,6 +27,10 @@ void CatchWhileWaiting(int signal) {
 void InstallSignalHandling() {
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
+  // A game started to outlive its terminal (nohup) keeps ignoring the hang-up.
+  struct sigaction inherited {};
+  sigaction(SIGHUP, nullptr, &inherited);
+  if (inherited.sa_handler == SIG_IGN) return;
   struct sigaction hup {};
   hup.sa_handler = HangUp;
   sigemptyset(&hup.sa_mask);
@@ -45,7 +49,11 @@ void WithCloseSignalsInterrupting(void (*onSignal)(), void (*wait)()) {
   struct sigaction before[3]{};
   caughtSignal = 0;
   interruptAction = onSignal;
-  for (int i = 0; i < 3; ++i) sigaction(CloseSignals[i], &catcher, &before[i]);
+  // A signal the game ignores stays ignored.
+  for (int i = 0; i < 3; ++i) {
+    sigaction(CloseSignals[i], nullptr, &before[i]);
+    if (before[i].sa_handler != SIG_IGN) sigaction(CloseSignals[i], &catcher, nullptr);
+  }
   wait();
   for (int i = 0; i < 3; ++i) sigaction(CloseSignals[i], &before[i], nullptr);
   interruptAction = nullptr;
