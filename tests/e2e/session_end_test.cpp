@@ -118,6 +118,7 @@ TEST_F(SessionEnd, EachWayTheSessionEndsSavesTheLastMove) {
     ASSERT_FALSE(game.Window().empty()) << ending.what;
     game.Xdo("windowfocus --sync " + game.Window());
     PlayOneMove(game);
+    game.Settle();  // the move's frame is drawn before the end comes
     ending.end(game, display);
     EXPECT_EQ(game.WaitExit(), ending.exitCode) << ending.what << "\n" << ReadText(errors);
     if (ending.line) {
