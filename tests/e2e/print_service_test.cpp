@@ -92,6 +92,9 @@ TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) 
     // The game handles its frames while the service is asked.
     EXPECT_TRUE(game.Settle()) << "the game stopped while the print service was asked";
     game.ClickAt(345, 425, 1);  // OK, with the PDF file chosen
+    const fs::path pdf = scratch.Path() / "home" / "Kelvane.pdf";
+    for (int i = 0; i < 100 && !fs::exists(pdf) && game.Settle(); ++i) {
+    }
     EXPECT_EQ(game.Close(), 0);
   }
   EXPECT_TRUE(fs::exists(scratch.Path() / "home" / "Kelvane.pdf"));
