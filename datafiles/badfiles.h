@@ -13,9 +13,14 @@ void ForgetBadFile(const std::string& name);
 bool IsBadFile(const std::string& name);
 
 // Called before a save over `name`: when it failed to load and is still there,
-// renames it to `name` + ".bad" (replacing an older one). EFCreateError when the
-// rename fails, so the save does not go on and overwrite it.
+// renames it to `name` + ".bad", or, when earlier damaged copies are there, to
+// the next of `name` + ".bad.2" .. ".bad.5"; with all five taken the newest
+// replaces ".bad.5". EFCreateError when the rename fails, so the save does not
+// go on and overwrite it.
 void SetAsideBadFile(const std::string& name);
+inline constexpr int MaxBadCopies = 5;
+// The logical name of damaged copy number `copy` (1 .. MaxBadCopies) of `name`.
+std::string BadCopyName(const std::string& name, int copy);
 
 // Forgets every file (tests).
 void ResetBadFilesState();

@@ -99,14 +99,18 @@ void LoadGameConfig(bool& pickerInput) {
   // The stored number only says whether custom cursors are on; which one is
   // decided again on every start.
   CursorMode = c.CursorMode == 0 ? 0 : CustomCursorMode(OSVersion, ColorDepth);
+  SoundOnSetting = c.SoundOn;
   SoundOn = c.SoundOn && SoundAvailable;
   pickerInput = c.PickerInput;
   SpareOption = c.SpareOption;
 }
 
 void SaveGameConfig(bool pickerInput) {
+  // A session without a sound device could not use or change the setting: the
+  // player's own goes back into the file.
+  if (SoundAvailable) SoundOnSetting = SoundOn;
   WriteSettings(GameConfigName, {MusicName, BackName, FontName, PlayerName, platform::IntToStr(MusicVolume),
-                                 platform::IntToStr(CursorMode), platform::BoolToStr(SoundOn),
+                                 platform::IntToStr(CursorMode), platform::BoolToStr(SoundOnSetting),
                                  platform::BoolToStr(pickerInput), platform::BoolToStr(SpareOption)});
 }
 

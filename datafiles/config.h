@@ -13,7 +13,8 @@ void LoadFirstIntCfg();
 void SaveFirstIntCfg();
 
 // Reads GAME.CFG when it exists, then fits the cursor mode to this machine and
-// turns sound effects off without a sound device. The input mode lives in the
+// turns sound effects off without a sound device, for this session only: the
+// setting itself is kept and written back. The input mode lives in the
 // board record, so it comes in and goes out through `pickerInput`.
 void LoadGameConfig(bool& pickerInput);
 void SaveGameConfig(bool pickerInput);

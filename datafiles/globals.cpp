@@ -12,6 +12,7 @@ std::string PlayerName;
 std::uint8_t MusicVolume = 0;
 std::uint8_t CursorMode = 0;
 bool SoundOn = false;
+bool SoundOnSetting = true;
 bool SpareOption = false;
 std::int8_t OSVersion = 0;
 std::uint16_t ColorDepth = 0;
@@ -30,6 +31,7 @@ void ResetGlobals() {
   MusicVolume = 0;
   CursorMode = 0;
   SoundOn = false;
+  SoundOnSetting = true;
   SpareOption = false;
   OSVersion = 0;
   ColorDepth = 0;

@@ -21,6 +21,9 @@ extern std::string PlayerName;
 extern std::uint8_t MusicVolume;
 extern std::uint8_t CursorMode;  // 0 system arrow, 1 "CURSOR_1", 2 "CURSOR_2"
 extern bool SoundOn;
+// The player's sound setting as GAME.CFG holds it. Without a sound device
+// SoundOn is off for the session only; this is what is written back.
+extern bool SoundOnSetting;
 extern bool SpareOption;
 
 // Machine facts, probed once at start-up.

@@ -12,6 +12,10 @@ std::string EnvironmentVariable(const std::string& name);
 // The folder the running program's file is in.
 std::filesystem::path ProgramFolder();
 
+// The user's home folder: HOME, or where HOME is unset or empty, the user
+// database's entry for this user; empty when neither gives one.
+std::filesystem::path HomeFolder();
+
 // Makes `folder` the current folder; EInOutError when it cannot.
 void SetCurrentFolder(const std::filesystem::path& folder);
 

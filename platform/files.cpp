@@ -45,6 +45,26 @@ std::vector<std::string> SplitLogical(const std::string& name) {
 
 bool Injected(WriteStep step) { return InjectWriteFault && InjectWriteFault(step); }
 
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+mode_t ModeForReplacing(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+  return 0666 & ~CurrentUmask();
+}
+
+// ".NAME." followed by the six characters mkstemp puts in place of XXXXXX.
+bool IsWriteTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
 }  // namespace
 
 fs::path DiskPath(const std::string& logicalName) {
@@ -134,8 +154,9 @@ void WriteFileAtomic(const std::string& logicalName, const std::vector<std::uint
     done += static_cast<std::size_t>(n);
   }
   if (Injected(WriteStep::Flush) || ::fsync(fd) != 0) fail();
-  // mkstemp makes the file private; a game file is readable like any other.
-  ::fchmod(fd, 0644);
+  // mkstemp makes the file private; the new file gets the mode of the one it
+  // replaces, or that of any new file under the umask.
+  ::fchmod(fd, ModeForReplacing(target));
   if (::close(fd) != 0) {
     ::unlink(name.data());
     throw EFCreateError(logicalName);
@@ -173,6 +194,20 @@ std::vector<std::string> ListFiles(const std::string& folderLogical, const std::
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void RemoveWriteTemporaries(const std::string& folderLogical, const std::function<bool(const std::string&)>& isOurs) {
+  std::error_code ec;
+  const fs::path folder = folderLogical.empty() ? fs::path(".") : DiskPath(folderLogical);
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_symlink(ec) || !it->is_regular_file(ec)) continue;
+    const std::string entry = it->path().filename().string();
+    if (entry.size() < 9 || entry[0] != '.') continue;
+    const std::string name = entry.substr(1, entry.size() - 8);
+    if (IsWriteTemporaryOf(entry, name) && isOurs(name)) stale.push_back(it->path());
+  }
+  for (const auto& path : stale) fs::remove(path, ec);
 }
 
 }  // namespace platform

@@ -29,8 +29,15 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& logicalName);
 
 // Replaces the file by `bytes` through a temporary file in the same folder that
 // is flushed and renamed over it, so a failed write leaves the old file whole and
-// no temporary behind. EFCreateError naming the logical name on any failure.
+// no temporary behind. The new file keeps the old one's mode; a new one gets
+// the mode the umask gives. EFCreateError naming the logical name on any failure.
 void WriteFileAtomic(const std::string& logicalName, const std::vector<std::uint8_t>& bytes);
+
+// Removes the temporaries that saves into the folder left behind when they
+// were killed: ".NAME.XXXXXX" for each NAME that `isOurs` says the game writes
+// there. Nothing else is touched. Only while no other copy of the game can be
+// saving into the same folder.
+void RemoveWriteTemporaries(const std::string& folderLogical, const std::function<bool(const std::string&)>& isOurs);
 
 // Renames a file (replacing the target); false when it failed.
 bool RenameFile(const std::string& fromLogical, const std::string& toLogical);

@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
+#include "platform/events.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -20,6 +25,52 @@ namespace platform {
 namespace {
 
 TPrinterSettings printer;
+
+// A print service that accepts connections and never answers must not hold
+// the game: the waits of one call on the service together give up after this
+// long, and each later wait of that call at once (within the poll step).
+constexpr int ServiceTimeoutMs = 3000;
+constexpr double ServicePollSeconds = 0.25;
+
+// One connection to the print service whose waits are bounded all together.
+// No connection (no service, or none within the time) leaves `http` null.
+struct ServiceConnection {
+  http_t* http = nullptr;
+  std::chrono::steady_clock::time_point deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(ServiceTimeoutMs);
+  ServiceConnection() {
+    http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ServiceTimeoutMs, nullptr);
+    if (http) httpSetTimeout(http, ServicePollSeconds, KeepWaiting, this);
+  }
+  ~ServiceConnection() {
+    if (http) httpClose(http);
+  }
+  ServiceConnection(const ServiceConnection&) = delete;
+  ServiceConnection& operator=(const ServiceConnection&) = delete;
+  // Starts the time of the next call; returns the connection for it.
+  http_t* Call() {
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ServiceTimeoutMs);
+    return http;
+  }
+  static int KeepWaiting(http_t*, void* self) {
+    return std::chrono::steady_clock::now() < static_cast<ServiceConnection*>(self)->deadline ? 1 : 0;
+  }
+};
+
+// The queue list asked for on a thread of its own.
+struct DestinationQuery {
+  std::mutex Lock;
+  std::thread Worker;
+  int Started = 0;   // queries started
+  int Answered = 0;  // the query whose answer `Answer` holds
+  std::optional<std::vector<TPrintDestination>> Answer;
+  // A query still waiting for its time limit at the end is waited for.
+  ~DestinationQuery() { Join(); }
+  void Join() {
+    if (Worker.joinable()) Worker.join();
+  }
+};
+DestinationQuery query;
 
 // Hundredths of a millimetre, as IPP measures media, to device pixels.
 int MediaToPixels(int hundredthsMm) {
@@ -38,13 +89,29 @@ struct CupsDest {
   }
 };
 
+// The queue of that name, or the default one for an empty name; null when the
+// service has no such queue. Looked up in the service's list on `http`:
+// cupsGetNamedDest falls back to a search on an unbounded connection of its own.
+cups_dest_t* FindQueue(ServiceConnection& service, const std::string& name) {
+  if (!service.http) return nullptr;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(service.Call(), &dests);
+  cups_dest_t* found = nullptr;
+  for (int i = 0; i < count && !found; ++i) {
+    if (dests[i].instance) continue;
+    if (name.empty() ? dests[i].is_default != 0 : name == dests[i].name) cupsCopyDest(&dests[i], 0, &found);
+  }
+  cupsFreeDests(count, dests);
+  return found;
+}
+
 // The queue's default paper; A4 when the queue names none.
-TPaper QueuePaper(cups_dest_t* dest) {
+TPaper QueuePaper(ServiceConnection& service, cups_dest_t* dest) {
   TPaper paper = A4Paper();
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+  cups_dinfo_t* info = cupsCopyDestInfo(service.Call(), dest);
   if (!info) return paper;
   cups_size_t size{};
-  if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 && size.length > 0) {
+  if (cupsGetDestMediaDefault(service.Call(), dest, info, 0, &size) && size.width > 0 && size.length > 0) {
     paper.Width = MediaToPixels(size.width);
     paper.Height = MediaToPixels(size.length);
     paper.Left = MediaToPixels(size.left);
@@ -122,7 +189,8 @@ TPaper A4Paper() {
 std::vector<TPrintDestination> PrintDestinations() {
   std::vector<TPrintDestination> list;
   cups_dest_t* dests = nullptr;
-  int count = cupsGetDests(&dests);
+  ServiceConnection service;
+  int count = service.http ? cupsGetDests2(service.Call(), &dests) : 0;
   for (int i = 0; i < count; ++i) {
     if (dests[i].instance) continue;  // instances are option sets of a queue, not queues
     TPrintDestination d;
@@ -145,9 +213,34 @@ std::vector<TPrintDestination> PrintDestinations() {
   return list;
 }
 
+void StartDestinationQuery() {
+  query.Join();
+  std::lock_guard<std::mutex> hold(query.Lock);
+  const int number = ++query.Started;
+  query.Worker = std::thread([number] {
+    auto list = PrintDestinations();
+    {
+      std::lock_guard<std::mutex> hold(query.Lock);
+      query.Answered = number;
+      query.Answer = std::move(list);
+    }
+    PostWake();  // the game may be waiting for input
+  });
+}
+
+std::optional<std::vector<TPrintDestination>> TakeDestinations() {
+  std::lock_guard<std::mutex> hold(query.Lock);
+  if (query.Answered != query.Started || !query.Answer) return std::nullopt;
+  auto answer = std::move(query.Answer);
+  query.Answer.reset();
+  return answer;
+}
+
 TPrinterSettings& Printer() { return printer; }
 
 void ResetPrinterState() {
+  query.Join();
+  query.Answer.reset();
   printer = TPrinterSettings{};
   cupsSetServer(nullptr);  // read CUPS_SERVER again
 }
@@ -162,6 +255,7 @@ struct TPrintDocument::Impl {
   };
 
   TPrinterSettings Settings;
+  std::unique_ptr<ServiceConnection> Service;  // for a queue: from the start to the end of the document
   std::string Title;
   std::string QueueName;  // the queue resolved when the document began
   TPaper Paper;
@@ -228,18 +322,19 @@ void TPrintDocument::Impl::SendToQueue(const std::vector<std::uint8_t>& pdf) con
   cups_option_t* options = nullptr;
   int count = cupsAddOption("copies", std::to_string(Settings.Copies).c_str(), 0, &options);
   std::string title = Cp1252ToUtf8(Title);
-  int job = cupsCreateJob(CUPS_HTTP_DEFAULT, QueueName.c_str(), title.c_str(), count, options);
+  ServiceConnection& service = *Service;
+  int job = cupsCreateJob(service.Call(), QueueName.c_str(), title.c_str(), count, options);
   cupsFreeOptions(count, options);
   if (job <= 0) throw EPrintError("Der Druckauftrag wurde abgelehnt: " + CupsError());
-  bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, QueueName.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+  bool ok = cupsStartDocument(service.Call(), QueueName.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
             HTTP_STATUS_CONTINUE;
-  ok = ok && cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(pdf.data()), pdf.size()) ==
+  ok = ok && cupsWriteRequestData(service.Call(), reinterpret_cast<const char*>(pdf.data()), pdf.size()) ==
                  HTTP_STATUS_CONTINUE;
   // The document must be finished even after a failed write, to end the request.
-  ok = (cupsFinishDocument(CUPS_HTTP_DEFAULT, QueueName.c_str()) == IPP_STATUS_OK) && ok;
+  ok = (cupsFinishDocument(service.Call(), QueueName.c_str()) == IPP_STATUS_OK) && ok;
   if (!ok) {
     std::string why = CupsError();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, QueueName.c_str(), job, 0);
+    cupsCancelJob2(service.Call(), QueueName.c_str(), job, 0);
     throw EPrintError("Der Druckauftrag wurde abgelehnt: " + why);
   }
 }
@@ -255,14 +350,15 @@ TPrintDocument::TPrintDocument(const TPrinterSettings& settings, const std::stri
     return;
   }
   std::string name = Cp1252ToUtf8(settings.Destination.Name);
+  impl_->Service = std::make_unique<ServiceConnection>();
   CupsDest dest;
-  dest.dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : name.c_str(), nullptr);
+  dest.dest = FindQueue(*impl_->Service, name);
   if (!dest.dest) {
     if (name.empty()) throw EPrintError("Es ist kein Standard-Drucker gew\xE4hlt");
     throw EPrintError("Gew\xE4hlter Drucker ist ung\xFCltig: " + settings.Destination.Name);
   }
   impl_->QueueName = dest.dest->name;
-  impl_->Paper = QueuePaper(dest.dest);
+  impl_->Paper = QueuePaper(*impl_->Service, dest.dest);
 }
 
 TPrintDocument::~TPrintDocument() = default;

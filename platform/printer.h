@@ -5,6 +5,7 @@
 // with cairo into one PDF that is handed to the queue or written to the file.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,16 @@ struct TPrintDestination {
 };
 
 // Every queue the print service offers (the default one first, the rest by
-// name), then the PDF file. No service running gives the PDF file alone.
+// name), then the PDF file. No service running, or one that does not answer
+// within a few seconds, gives the PDF file alone. Every call on the service
+// here and in TPrintDocument gives up after those few seconds.
 std::vector<TPrintDestination> PrintDestinations();
+
+// PrintDestinations on a thread of its own, so the game goes on drawing while
+// the service is asked; the game's event wait is woken when it has answered.
+void StartDestinationQuery();
+// The answer of the query started last, once; nothing while it is not there.
+std::optional<std::vector<TPrintDestination>> TakeDestinations();
 
 // Where the next document goes: what the print dialog chose.
 struct TPrinterSettings {

@@ -17,6 +17,8 @@ struct TReport {
   int x = -1, y = -1;
   std::uint64_t buttons = 0;  // presses and releases
   std::uint64_t keysUp = 0;   // a key's release ends its press, auto-repeats and text
+  std::uint64_t moves = 0;
+  int lastKeyUp = 0;  // the key number of the last release
 };
 
 TReport report;
@@ -35,6 +37,7 @@ void NoteInputTaken(const TInputEvent& event) {
     case TEventKind::MouseMove:
       report.x = event.X;
       report.y = event.Y;
+      ++report.moves;
       break;
     case TEventKind::MouseDown:
     case TEventKind::MouseUp:
@@ -44,6 +47,7 @@ void NoteInputTaken(const TInputEvent& event) {
       break;
     case TEventKind::KeyUp:
       ++report.keysUp;
+      report.lastKeyUp = event.VK;
       break;
     default:
       break;
@@ -56,10 +60,11 @@ void ReportFrameHandled() {
   ++report.frame;
   // Fixed width, written in one call at the start: a reader never sees a
   // shorter line or half of two.
-  char text[128];
+  char text[160];
   const int n = std::snprintf(
-      text, sizeof text, "%20llu %11d %11d %20llu %20llu\n", static_cast<unsigned long long>(report.frame), report.x,
-      report.y, static_cast<unsigned long long>(report.buttons), static_cast<unsigned long long>(report.keysUp));
+      text, sizeof text, "%20llu %11d %11d %20llu %20llu %20llu %11d\n", static_cast<unsigned long long>(report.frame),
+      report.x, report.y, static_cast<unsigned long long>(report.buttons),
+      static_cast<unsigned long long>(report.keysUp), static_cast<unsigned long long>(report.moves), report.lastKeyUp);
   if (n <= 0 || pwrite(fd, text, static_cast<size_t>(n), 0) != n) return;
 }
 

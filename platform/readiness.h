@@ -2,7 +2,8 @@
 // A test-only report of the program's progress: with KELVANE_READY_FILE set,
 // each frame writes one line to that file: the number of the frame whose input
 // has all been handled, the pointer's last position in scene pixels, and how
-// many mouse-button events and key releases have been taken. An end-to-end
+// many mouse-button events, key releases and pointer moves have been taken,
+// and the number of the key last released. An end-to-end
 // test waits on it for the game instead of for the clock.
 #include <cstdint>
 

@@ -31,14 +31,37 @@ bool MinusKey(int vk) { return vk == VK_SUBTRACT || vk == VK_OEM_MINUS; }
 }  // namespace
 
 std::string DefaultPdfFileName() {
-  std::string home = EnvironmentVariable("HOME");
-  std::filesystem::path folder = home.empty() ? std::filesystem::current_path() : std::filesystem::path(home);
-  return (folder / "Kelvane.pdf").string();
+  // Never the current folder: that is the data folder, which holds only the game's own files.
+  const std::filesystem::path home = HomeFolder();
+  return home.empty() ? std::string() : (home / "Kelvane.pdf").string();
 }
 
-void TSkinPrintDialog::Execute() { Execute(PrintDestinations()); }
+void TSkinPrintDialog::Execute() {
+  // The dialog opens at once with the PDF file; the queues come in when the
+  // print service answers.
+  StartDestinationQuery();
+  TPrintDestination pdf;
+  pdf.Name = PdfFileCaption;
+  pdf.PdfFile = true;
+  Execute({pdf});
+}
 
 void TSkinPrintDialog::Execute(std::vector<TPrintDestination> destinations) {
+  SelectFrom(std::move(destinations));
+  const TPrinterSettings& current = Printer();
+  SetCopies(current.Copies);
+  if (FileName.empty()) FileName = current.FileName.empty() ? DefaultPdfFileName() : current.FileName;
+  visible_ = true;
+  pressed_ = 0;
+  focus_ = TPart::Destinations;
+  spaceDown_ = false;
+}
+
+void TSkinPrintDialog::UpdateDestinations(std::vector<TPrintDestination> destinations) {
+  if (visible_) SelectFrom(std::move(destinations));
+}
+
+void TSkinPrintDialog::SelectFrom(std::vector<TPrintDestination> destinations) {
   destinations_ = std::move(destinations);
   const TPrinterSettings& current = Printer();
   itemIndex_ = -1;
@@ -52,12 +75,6 @@ void TSkinPrintDialog::Execute(std::vector<TPrintDestination> destinations) {
     if (destinations_[i].IsDefault) itemIndex_ = static_cast<int>(i);
   }
   SetItemIndex(itemIndex_ < 0 ? 0 : itemIndex_);
-  SetCopies(current.Copies);
-  if (FileName.empty()) FileName = current.FileName.empty() ? DefaultPdfFileName() : current.FileName;
-  visible_ = true;
-  pressed_ = 0;
-  focus_ = TPart::Destinations;
-  spaceDown_ = false;
 }
 
 void TSkinPrintDialog::SetItemIndex(int index) {

@@ -34,11 +34,16 @@ class TSkinPrintDialog {
   static constexpr int MaxCopies = 99;
   static constexpr int VisibleRows = 6;
 
-  // Shows the dialog with the destinations the print service offers now, the
-  // current printer's choice selected (else the default queue, else the first).
+  // Shows the dialog at once with the PDF file and asks the print service for
+  // its queues meanwhile (StartDestinationQuery); the caller hands the answer
+  // to UpdateDestinations. The current printer's choice is selected, else the
+  // default queue, else the first.
   void Execute();
   // The same with a given list (tests, and callers that listed already).
   void Execute(std::vector<TPrintDestination> destinations);
+  // The list of the service's answer, selected as Execute does; nothing once
+  // the dialog is closed.
+  void UpdateDestinations(std::vector<TPrintDestination> destinations);
   bool Visible() const { return visible_; }
 
   const std::vector<TPrintDestination>& Destinations() const { return destinations_; }
@@ -72,6 +77,7 @@ class TSkinPrintDialog {
 
  private:
   void Close();
+  void SelectFrom(std::vector<TPrintDestination> destinations);
   int RowAt(int x, int y) const;
   void KeyDown(const TControlEvent& event);
   void KeyUp(int vk);
@@ -87,7 +93,7 @@ class TSkinPrintDialog {
 };
 
 // The PDF file a print goes to unless told otherwise: Kelvane.pdf in the
-// player's home folder, or in the current folder when there is none.
+// player's home folder; empty when there is none.
 std::string DefaultPdfFileName();
 
 }  // namespace platform

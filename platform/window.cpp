@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/displayloss.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
 namespace platform {
-
-std::function<void(const std::string&)> ErrorBoxCapture;
 
 namespace {
 
@@ -29,21 +28,14 @@ DisplayModeInfo ToInfo(const SDL_DisplayMode& mode) {
   return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
 }
 
-// The box wants LF line breaks and UTF-8; the game's texts have CR LF and Windows-1252.
-std::string BoxText(const std::string& text) {
-  std::string lf;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lf += text[i];
-  }
-  return Cp1252ToUtf8(lf);
-}
-
 }  // namespace
 
 bool StartVideo() {
   static bool stopAtExit = false;
-  if (!videoStarted) videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!videoStarted) {
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (videoStarted) WatchDisplay();
+  }
   // An X server keeps a changed display mode after its client is gone, so
   // every way out of the program puts the desktop's mode back.
   if (videoStarted && !stopAtExit) stopAtExit = std::atexit(StopVideo) == 0;
@@ -166,17 +158,6 @@ std::optional<WindowInfo> QueryMainWindow() {
   info.Shown = (flags & SDL_WINDOW_SHOWN) != 0;
   info.Title = SDL_GetWindowTitle(mainWindow);
   return info;
-}
-
-void ShowErrorBox(const std::string& text) {
-  std::string utf8 = BoxText(text);
-  if (ErrorBoxCapture) {
-    ErrorBoxCapture(utf8);
-    return;
-  }
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", utf8.c_str(), mainWindow) != 0) {
-    std::fprintf(stderr, "Kelvane: %s\n", utf8.c_str());
-  }
 }
 
 void ResetWindowState() {

@@ -71,8 +71,10 @@ struct WindowInfo {
 std::optional<WindowInfo> QueryMainWindow();
 
 // Shows `text` (Windows-1252, lines split by CR LF) in an error box titled
-// "Kelvane" with one OK button, and waits for it to be closed. Where no box can
-// be shown the text goes to standard error instead.
+// "Kelvane" with one OK button, and waits for it to be closed or for a close
+// signal, which ends the box (errorbox.h). Where no box can be shown, once a
+// close signal came and once the display is lost, the text goes to standard
+// error instead.
 void ShowErrorBox(const std::string& text);
 // When set, the error box hands its UTF-8 text here instead of showing it.
 extern std::function<void(const std::string& utf8Text)> ErrorBoxCapture;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 KELVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
   libjpeg62-turbo-dev libvorbis-dev libogg-dev
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 zlib1g-dev
   libcups2-dev libcairo2-dev

@@ -14,6 +14,7 @@
 #include "shell/cursors.h"
 #include "shell/keyboard.h"
 #include "shell/menustate.h"
+#include "shell/printdialog.h"
 #include "shell/scenebuttons.h"
 
 namespace shell {
@@ -101,6 +102,7 @@ void IdleLoop() {
     UpdateCaret();
     if (MenuVisible) {
       SetScreenCursor(datafiles::CursorMode);
+      TakePrintQueuesAnswer();
     } else {
       DrawScene();
     }

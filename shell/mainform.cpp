@@ -13,6 +13,7 @@
 #include "game/puzzles.h"
 #include "game/savedgame.h"
 #include "game/state.h"
+#include "graphics/skins.h"
 #include "platform/files.h"
 #include "platform/present.h"
 #include "platform/window.h"
@@ -39,6 +40,7 @@ constexpr int GameStep = 24;
 
 int stepsDone = 0;
 bool quitting = false;
+bool sessionSaved = false;
 
 // Step 24: resume the saved game, or start the puzzle "Default". A saved game
 // that does not load is reported and the start goes on as if there were none;
@@ -65,6 +67,49 @@ void LoadReportingErrors(const std::function<void()>& load) {
   } catch (const std::exception& e) {
     platform::ShowErrorBox(e.what());
   }
+}
+
+// The sets the player chose, kept for GAME.CFG while a start that could not
+// load them runs on the built-in ones.
+struct KeptSetChoice {
+  bool Kept = false;
+  std::string BackName, FontName;
+};
+KeptSetChoice keptSets;
+
+// A chosen set that does not load must not lock the player out of the game:
+// the error is shown, the built-in sets serve this session, and the rest of
+// the creation runs. Only a failure of the built-in sets themselves stops it.
+void LoadSkinSets() {
+  const std::string back = datafiles::BackName, font = datafiles::FontName;
+  try {
+    Call(Calls.LoadBackSet, back);
+    Call(Calls.LoadNumberSet, font);
+  } catch (const std::exception& e) {
+    platform::ShowErrorBox(e.what());
+    Call(Calls.LoadBackSet, graphics::DefaultBackSet);
+    Call(Calls.LoadNumberSet, graphics::DefaultNumberSet);
+    keptSets = {true, back, font};
+  }
+  Call(Calls.LoadSolvedPicture);
+}
+
+void SaveGameConfigKeepingSets() {
+  if (!keptSets.Kept) {
+    datafiles::SaveGameConfig(game::Board.PickerInput);
+    return;
+  }
+  const std::string back = datafiles::BackName, font = datafiles::FontName;
+  datafiles::BackName = keptSets.BackName;
+  datafiles::FontName = keptSets.FontName;
+  struct Restore {
+    std::string back, font;
+    ~Restore() {
+      datafiles::BackName = back;
+      datafiles::FontName = font;
+    }
+  } restore{back, font};
+  datafiles::SaveGameConfig(game::Board.PickerInput);
 }
 
 void ShowSolvedAtOnce() {
@@ -102,11 +147,7 @@ std::vector<std::function<void()>> CreationSteps() {
       [] { Call(Calls.SetupScene); },
       [] { game::InitBoard(); },
       [] { game::ClearBoard(); },
-      [] {
-        Call(Calls.LoadBackSet, BackName);
-        Call(Calls.LoadNumberSet, FontName);
-        Call(Calls.LoadSolvedPicture);
-      },
+      [] { LoadSkinSets(); },
       [] { sound::LoadSoundSet(); },
       [] { LoadLanguageTexts(false); },
       [] {
@@ -147,16 +188,22 @@ void FormCreate() {
   });
 }
 
+void SaveSession() {
+  if (sessionSaved) return;
+  sessionSaved = true;
+  Step([] { datafiles::SaveFirstIntCfg(); });
+  // Only what was loaded is saved: settings, a list or a game that never
+  // loaded must not overwrite the player's file.
+  if (stepsDone >= GameConfigStep) Step(SaveGameConfigKeepingSets);
+  if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
+  if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
+}
+
 void QuitGame() {
   if (quitting) return;
   quitting = true;
   RemoveIdleHandler();
-  Step([] { datafiles::SaveFirstIntCfg(); });
-  // Only what was loaded is saved: settings, a list or a game that never
-  // loaded must not overwrite the player's file.
-  if (stepsDone >= GameConfigStep) Step([] { datafiles::SaveGameConfig(game::Board.PickerInput); });
-  if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
-  if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
+  SaveSession();
   // However full screen was entered (at start, Alt+Enter, the options).
   if (datafiles::FullScreen) Step([] { SetScreenMode(0, 0, true); });
   Step([] {
@@ -183,10 +230,14 @@ void FormCloseQuery() {
 
 int CreationStepsDone() { return stepsDone; }
 
+void ForgetKeptSetChoice() { keptSets = {}; }
+
 void ResetMainFormState() {
   PrintScale = 0;
   stepsDone = 0;
   quitting = false;
+  sessionSaved = false;
+  keptSets = {};
 }
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "platform/convert.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
+#include "shell/mainform.h"
 #include "shell/menucontrols.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
@@ -165,6 +166,7 @@ void ApplyOptions() {
   const auto back = Selected(f.ListBox2);
   const bool digitsChanged = digits && !SameText(*digits, datafiles::FontName);
   const bool backChanged = back && !SameText(*back, datafiles::BackName);
+  if (digitsChanged || backChanged) ForgetKeptSetChoice();
   if (languageChanged || digitsChanged || backChanged) ReloadSkins(back, digits, backChanged);
   ApplyMusic();
 }

@@ -5,6 +5,7 @@
 #include "datafiles/globals.h"
 #include "graphics/printpage.h"
 #include "platform/environment.h"
+#include "shell/frameloop.h"
 #include "shell/menucontrols.h"
 #include "shell/printmanual.h"
 
@@ -64,6 +65,13 @@ void PrintManualWithDialog() {
     MakeDataFolderCurrent();
   };
   ShowDialog(dialog);
+}
+
+void TakePrintQueuesAnswer() {
+  auto answer = platform::TakeDestinations();
+  if (!answer) return;
+  MenuForm().PrintDialog1.UpdateDestinations(std::move(*answer));
+  RepaintRequested = true;
 }
 
 }  // namespace shell

@@ -19,4 +19,8 @@ void PrintBoardWithDialog(bool withSolution, bool withCandidates, bool markEntri
 // Confirmed or not, the data folder becomes the current folder again.
 void PrintManualWithDialog();
 
+// The print service's queues, into the print dialog once they have come.
+// Called by every frame.
+void TakePrintQueuesAnswer();
+
 }  // namespace shell

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
+#include "platform/displayloss.h"
 #include "platform/present.h"
+#include "platform/signals.h"
 #include "platform/window.h"
 #include "shell/eventloop.h"
 #include "shell/mainform.h"
@@ -12,6 +14,8 @@
 namespace shell {
 
 int RunProgram() {
+  platform::InstallSignalHandling();
+  platform::OnDisplayLost = SaveSession;
   int exitCode = 0;
   if (!RunStartupChecks(exitCode)) {
     platform::StopVideo();

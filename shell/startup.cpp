@@ -8,6 +8,7 @@
 #include "datafiles/globals.h"
 #include "datafiles/probes.h"
 #include "platform/convert.h"
+#include "platform/datalock.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -16,6 +17,9 @@
 namespace shell {
 
 namespace {
+
+// The start-up text that says another copy runs on this data folder.
+constexpr int AlreadyRunningLine = 2;
 
 void ProbeMachine() {
   datafiles::OSVersion = platform::RangeChecked<std::int8_t>(datafiles::GetOSVersion());
@@ -43,6 +47,15 @@ void ReadStartupSettings() {
   datafiles::Language = platform::RangeChecked<std::uint8_t>(platform::StrToInt(datafiles::GetSystemLanguage()));
 }
 
+// Saves killed half-way leave their temporaries; with the folder locked no
+// other copy can be writing them.
+void RemoveStaleSaveTemporaries() {
+  platform::RemoveWriteTemporaries("", [](const std::string& name) {
+    return name == "FIRSTINT.CFG" || name == "GAME.CFG" || name == "HISCORE.TXT";
+  });
+  platform::RemoveWriteTemporaries("SAVED", [](const std::string& name) { return name.rfind("Temp.G", 0) == 0; });
+}
+
 }  // namespace
 
 std::uint32_t TimeOfDaySeed(std::chrono::system_clock::time_point now) {
@@ -60,11 +73,19 @@ bool RunStartupChecksIn(const std::filesystem::path& programFolder, int& exitCod
     platform::SetCurrentFolder(programFolder / "DATAS");
     ReadStartupSettings();
     datafiles::LoadLanguageTexts(true);
+    // A second copy on the same data folder would overwrite the first one's
+    // files at its end: it says so and ends before it writes anything.
+    if (!platform::LockDataFolder(".")) {
+      platform::ShowErrorBox(datafiles::LangTexts[AlreadyRunningLine]);
+      exitCode = 1;
+      return false;
+    }
     if (!datafiles::CheckFileList()) {
       platform::ShowErrorBox(datafiles::LangTexts[0] + "\r\n" + datafiles::LangTexts[1]);
       exitCode = 0;
       return false;
     }
+    RemoveStaleSaveTemporaries();
   } catch (const std::exception& e) {
     platform::ShowErrorBox(e.what());
     exitCode = 1;

@@ -42,6 +42,24 @@ TEST_F(BadFilesTest, OnlyAFileThatFailedIsMovedAsideAndOnlyOnce) {
   EXPECT_EQ(ReadRaw("SAVED\\Temp.G8.bad"), (std::vector<unsigned char>{1, 2, 3}));
 }
 
+// Each later damaged copy is kept beside the earlier ones, up to a few; then
+// the newest takes the last place and the earliest stay.
+TEST_F(BadFilesTest, LaterDamagedCopiesAreNumberedAndBounded) {
+  for (unsigned char copy = 1; copy <= MaxBadCopies + 2; ++copy) {
+    WriteRaw("GAME.CFG", {copy});
+    NoteBadFile("GAME.CFG");
+    SetAsideBadFile("GAME.CFG");
+  }
+  EXPECT_EQ(BadCopyName("GAME.CFG", 1), "GAME.CFG.bad");
+  EXPECT_EQ(BadCopyName("GAME.CFG", 3), "GAME.CFG.bad.3");
+  for (int copy = 1; copy < MaxBadCopies; ++copy) {
+    EXPECT_EQ(ReadRaw(BadCopyName("GAME.CFG", copy)), (std::vector<unsigned char>{static_cast<unsigned char>(copy)}));
+  }
+  EXPECT_EQ(ReadRaw(BadCopyName("GAME.CFG", MaxBadCopies)),
+            (std::vector<unsigned char>{static_cast<unsigned char>(MaxBadCopies + 2)}));
+  EXPECT_FALSE(platform::FileExists(BadCopyName("GAME.CFG", MaxBadCopies + 1)));
+}
+
 TEST_F(BadFilesTest, AFileThatIsGoneIsForgotten) {
   NoteBadFile("GAME.CFG");
   EXPECT_NO_THROW(SetAsideBadFile("GAME.CFG"));

@@ -189,14 +189,28 @@ TEST_F(ConfigTest, StoredCursorModeOnlySaysWhetherCustomCursorsAreOn) {
   }
 }
 
-TEST_F(ConfigTest, SoundEffectsStayOffWithoutASoundDevice) {
-  WriteCodedLines("GAME.CFG", GoodGameCfg);  // sound effects on
-  SoundAvailable = false;
+// Without a device sound effects are off for that session only: the player's
+// setting goes back into the file whatever the session did with SoundOn, and a
+// session with a device writes what it has in force.
+TEST_F(ConfigTest, SoundEffectsAreOffWithoutASoundDeviceButTheSettingIsKept) {
+  for (const char* stored : {"-1", "0"}) {
+    auto lines = GoodGameCfg;
+    lines[6] = stored;
+    WriteCodedLines("GAME.CFG", lines);
+    SoundAvailable = false;
+    bool picker = false;
+    LoadGameConfig(picker);
+    EXPECT_FALSE(SoundOn) << stored;
+    SoundOn = false;  // what the options page's disabled box applies
+    SaveGameConfig(picker);
+    EXPECT_EQ(ReadCodedLines("GAME.CFG")[6], stored);
+  }
+  SoundAvailable = true;
   bool picker = false;
   LoadGameConfig(picker);
-  EXPECT_FALSE(SoundOn);
+  SoundOn = true;
   SaveGameConfig(picker);
-  EXPECT_EQ(ReadCodedLines("GAME.CFG")[6], "0");
+  EXPECT_EQ(ReadCodedLines("GAME.CFG")[6], "-1");
 }
 
 TEST_F(ConfigTest, DamagedGameConfigRaisesItsErrorAndChangesNothing) {

@@ -3,6 +3,7 @@
 // clicks at scene pixels, keys, typed text, and a close request. After each
 // input the driver waits for the game's own report that it handled it (the
 // frame numbers written to KELVANE_READY_FILE), never for the clock alone.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,11 +32,13 @@ inline std::string Run(const std::string& cmd) {
 
 class Game {
  public:
-  Game(const fs::path& folder, const std::string& display)
+  // `errors`, when given, receives the program's standard error.
+  Game(const fs::path& folder, const std::string& display, const fs::path& errors = {})
       : display_(display), ready_(folder / ("ready-" + std::to_string(getpid()))) {
     fs::remove(ready_);
     pid_ = fork();
     if (pid_ == 0) {
+      if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(127);
       setenv("DISPLAY", display.c_str(), 1);
       setenv("KELVANE_READY_FILE", ready_.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -55,18 +58,16 @@ class Game {
     }
     fs::remove(ready_);
   }
-  // The main window's id once it is shown; empty when it never came.
+  // The main window's id once it is shown; empty when it never came. Looked
+  // up after the first frame: before it the loading picture's window, which
+  // goes at the end of the start, may be the one found by the name.
   std::string Window() {
+    if (!window_.empty()) return window_;
+    if (!WaitFrame(1)) return window_;
     for (int i = 0; i < 100 && window_.empty(); ++i) {
       std::string ids = Xdo("search --onlyvisible --name '^Kelvane$'");
-      if (!ids.empty()) {
-        window_ = ids.substr(0, ids.find('\n'));
-        // The window shows before the main window's creation has loaded the
-        // sets and the game; input sent earlier would meet an empty board.
-        if (!WaitFrame(1)) window_.clear();
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (!ids.empty()) window_ = ids.substr(0, ids.find('\n'));
+      if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return window_;
   }
@@ -76,23 +77,28 @@ class Game {
   struct Report {
     std::uint64_t frame = 0;
     int x = -1, y = -1;
-    std::uint64_t buttons = 0, keysUp = 0;
+    std::uint64_t buttons = 0, keysUp = 0, moves = 0;
+    int lastKeyUp = 0;
   };
   Report Read() const {
     std::ifstream in(ready_);
     Report r;
-    if (!(in >> r.frame >> r.x >> r.y >> r.buttons >> r.keysUp)) return {};
+    if (!(in >> r.frame >> r.x >> r.y >> r.buttons >> r.keysUp >> r.moves >> r.lastKeyUp)) return {};
     return r;
   }
   std::uint64_t Frame() const { return Read().frame; }
   // Waits until the report meets `done`; false when the game ended or never got there.
   template <typename Done>
-  bool WaitFor(Done done) {
+  bool WaitFor(Done done, const char* what = "a frame") {
     for (int i = 0; i < 12000; ++i) {
       if (done(Read())) return true;
       if (Ended()) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    const Report r = Read();
+    ADD_FAILURE() << "the game never took " << what << ": frame " << r.frame << ", pointer " << r.x << "," << r.y
+                  << ", buttons " << r.buttons << ", key releases " << r.keysUp << " (last " << r.lastKeyUp
+                  << "), moves " << r.moves;
     return false;
   }
   bool WaitFrame(std::uint64_t n) {
@@ -106,13 +112,27 @@ class Game {
   // each input waits for the game to have taken it, then for one more frame.
   void MoveTo(int x, int y) {
     Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-    WaitFor([x, y](const Report& r) { return r.x == x && r.y == y; });
+    WaitFor([x, y](const Report& r) { return r.x == x && r.y == y; }, "the pointer's move");
     Settle();
   }
   void Buttons(const std::string& action, int button, std::uint64_t events) {
     const std::uint64_t before = Read().buttons;
     Xdo(action + " " + std::to_string(button));
-    WaitFor([&](const Report& r) { return r.buttons >= before + events; });
+    WaitFor([&](const Report& r) { return r.buttons >= before + events; }, "the mouse buttons");
+    Settle();
+  }
+  // Sends xdotool `command`, then F12, a key the game ignores: xdotool ends
+  // only once the server has taken its input, and the server delivers input
+  // in order, so once the game has seen F12 come up it has received
+  // everything the command sent.
+  // `toWindow`: the command sends to the window; else through the server's
+  // own keyboard, and so does the F12.
+  void SendThenWait(const std::string& command, bool toWindow = true) {
+    constexpr int F12 = 123;
+    const Report now = Read();
+    Xdo(command);
+    Xdo(toWindow ? "key --window " + window_ + " F12" : "key F12");
+    WaitFor([&](const Report& r) { return r.keysUp > now.keysUp && r.lastKeyUp == F12; }, "the input");
     Settle();
   }
   void MouseDown(int button) { Buttons("mousedown", button, 1); }
@@ -122,13 +142,12 @@ class Game {
     MoveTo(x, y);
     Buttons("click", button, 2);
   }
-  // Each typed character ends with at least one key release.
-  void Type(const std::string& text) { Keys("type --window " + window_ + " --delay 80 '" + text + "'", Chars(text)); }
+  void Type(const std::string& text) { Keys("type --window " + window_ + " --delay 80 '" + text + "'"); }
   // Keys or chords such as "alt+Return", sent to the window.
-  void Key(const std::string& keys) { Keys("key --window " + window_ + " " + keys, Releases(keys)); }
+  void Key(const std::string& keys) { Keys("key --window " + window_ + " " + keys); }
   // The same through the X server's own keyboard, to the focused window, so
   // the keyboard layout's input method turns them into text as for a player.
-  void PressKeys(const std::string& keys) { Keys("key --delay 40 " + keys, Releases(keys)); }
+  void PressKeys(const std::string& keys) { Keys("key --delay 40 " + keys, false); }
   // Waits for the program to end by itself; its exit status, -1 when it did not.
   int WaitExit() {
     for (int i = 0; i < 300 && !Ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -149,28 +168,7 @@ class Game {
   pid_t Pid() const { return pid_; }
 
  private:
-  void Keys(const std::string& command, std::uint64_t releases) {
-    const std::uint64_t before = Read().keysUp;
-    Xdo(command);
-    WaitFor([&](const Report& r) { return r.keysUp >= before + releases; });
-    Settle();
-  }
-  // One release for each key of each chord: "shift+a b" releases three.
-  static std::uint64_t Releases(const std::string& keys) {
-    std::uint64_t n = 0;
-    bool inKey = false;
-    for (char c : keys) {
-      const bool part = c != ' ' && c != '+';
-      if (part && !inKey) ++n;
-      inKey = part;
-    }
-    return n;
-  }
-  // Characters, not bytes: a UTF-8 sequence is one key.
-  static std::uint64_t Chars(const std::string& text) {
-    return static_cast<std::uint64_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-  }
+  void Keys(const std::string& command, bool toWindow = true) { SendThenWait(command, toWindow); }
 
   std::string display_;
   fs::path ready_;

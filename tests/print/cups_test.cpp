@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include "graphics/printpage.h"
 #include "platform/printer.h"
+#include "platform/skin_printdialog.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/print/cups_server.h"
 #include "tests/print/print_support.h"
@@ -55,6 +58,25 @@ TEST_F(CupsPrint, ListsEveryQueueThenThePdfFile) {
   EXPECT_EQ(list[1].Name, CupsServer::ClosedQueue);
   EXPECT_TRUE(list[2].PdfFile);
   EXPECT_EQ(list[2].Name, platform::PdfFileCaption);
+}
+
+// The dialog opens with the PDF file at once and takes in the service's
+// queues, the default one selected, when the answer comes.
+TEST_F(CupsPrint, TheDialogTakesTheQueuesInWhenTheServiceAnswers) {
+  platform::TSkinPrintDialog dialog;
+  dialog.Execute();
+  ASSERT_EQ(dialog.Destinations().size(), 1u);
+  EXPECT_TRUE(dialog.Destinations()[0].PdfFile);
+  std::optional<std::vector<platform::TPrintDestination>> answer;
+  while (!(answer = platform::TakeDestinations())) std::this_thread::yield();
+  dialog.UpdateDestinations(std::move(*answer));
+  ASSERT_EQ(dialog.Destinations().size(), 3u);
+  EXPECT_EQ(dialog.ItemIndex(), 0);
+  EXPECT_EQ(dialog.Destinations()[0].Name, CupsServer::FileQueue);
+  EXPECT_FALSE(platform::TakeDestinations()) << "an answer is taken once";
+  dialog.Cancel();
+  dialog.UpdateDestinations({});  // a late answer after the close changes nothing
+  EXPECT_EQ(dialog.Destinations().size(), 3u);
 }
 
 TEST_F(CupsPrint, TheBoardPageArrivesAsOneJob) {

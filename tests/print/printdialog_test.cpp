@@ -5,6 +5,8 @@
 #include "shell/printdialog.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -261,4 +263,29 @@ TEST_F(PrintDialog, TheManualPrintsTheRichEditUnderTheCaption) {
   fs::path pdf = scratch.Path() / "out.pdf";
   EXPECT_NE(print_support::PdfText(pdf).find("How to play Kelvane"), std::string::npos);
   EXPECT_EQ(fs::current_path(), platform::ProgramFolder() / "DATAS");
+}
+
+// Without HOME the PDF file goes to the home folder the user database names,
+// never into the current folder, which is the data folder.
+TEST(PdfFileName, ComesFromTheUserDatabaseWithoutHome) {
+  testing_support::ScratchDir scratch;
+  const char* home = std::getenv("HOME");
+  const std::string old = home ? home : "";
+  unsetenv("HOME");
+  const std::string name = platform::DefaultPdfFileName();
+  setenv("HOME", "", 1);
+  const std::string emptyHome = platform::DefaultPdfFileName();
+  setenv("HOME", scratch.Path().c_str(), 1);
+  const std::string given = platform::DefaultPdfFileName();
+  if (old.empty()) {
+    unsetenv("HOME");
+  } else {
+    setenv("HOME", old.c_str(), 1);
+  }
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(name, (fs::path(user->pw_dir) / "Kelvane.pdf").string());
+  EXPECT_EQ(emptyHome, name);
+  EXPECT_NE(fs::path(name).parent_path(), fs::current_path());
+  EXPECT_EQ(given, (scratch.Path() / "Kelvane.pdf").string());
 }

@@ -13,6 +13,7 @@
 #include "game/hiscores.h"
 #include "game/puzzles.h"
 #include "game/savedgame.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "shell/eventloop.h"
@@ -177,6 +178,48 @@ TEST_F(MainForm, QuitLeavesFullScreenHoweverItWasEntered) {
   datafiles::FullScreen = false;
   datafiles::LoadFirstIntCfg();
   EXPECT_TRUE(datafiles::FullScreen);  // and the next start returns to it
+}
+
+// A chosen set that does not load: shown once, the built-in sets load in its
+// place, the creation runs to its end, and GAME.CFG keeps the player's choice
+// until the player picks sets of their own.
+TEST_F(MainForm, AChosenSetThatDoesNotLoadFallsBackAndIsKeptInTheSettings) {
+  datafiles::BackName = "Broken";
+  datafiles::FontName = "Script";
+  datafiles::SaveGameConfig(false);
+  datafiles::ResetGlobals();
+  std::vector<std::string> loads;
+  Calls.LoadBackSet = [&](const std::string& name) {
+    loads.push_back(name);
+    if (name == "Broken") throw platform::EDecodeError("damaged picture");
+    datafiles::BackName = name;
+  };
+  Calls.LoadNumberSet = [&](const std::string& name) {
+    loads.push_back(name);
+    datafiles::FontName = name;
+  };
+  FormCreate();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "damaged picture");
+  EXPECT_EQ(CreationStepsDone(), 28);
+  EXPECT_EQ(loads, (std::vector<std::string>{"Broken", "Green", "BIG"}));
+  EXPECT_EQ(datafiles::LangTexts[0], testing_support::ReadCodedLines("Langs\\GAME.txt")[0]);  // the game texts
+  SaveSession();
+  datafiles::ResetGlobals();
+  bool picker = false;
+  datafiles::LoadGameConfig(picker);
+  EXPECT_EQ(datafiles::BackName, "Broken");
+  EXPECT_EQ(datafiles::FontName, "Script");
+
+  // Once the player picks sets, those are theirs.
+  Reset();
+  FormCreate();
+  ForgetKeptSetChoice();
+  SaveSession();
+  datafiles::ResetGlobals();
+  datafiles::LoadGameConfig(picker);
+  EXPECT_EQ(datafiles::BackName, "Green");
+  EXPECT_EQ(datafiles::FontName, "BIG");
 }
 
 }  // namespace

@@ -41,11 +41,15 @@ class XvfbDisplay {
     if (!number.empty()) name_ = ":" + number;
   }
 
-  ~XvfbDisplay() {
+  ~XvfbDisplay() { Stop(); }
+
+  // Ends the server, as a session's end or a crash of the server would.
+  void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
 
   XvfbDisplay(const XvfbDisplay&) = delete;

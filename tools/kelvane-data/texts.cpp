@@ -13,14 +13,15 @@ struct LanguageFile {
   std::set<std::size_t> linesEmpty;  // lines the game reads that may be empty (then left out)
 };
 
-// The start-up set: the two lines of the failed data check. The game set: the
+// The start-up set: the two lines of the failed data check and the one of a
+// second copy on the same data folder. The game set: the
 // level label, the print-size, solution and volume texts, the high-score
 // title, the information text's last line and the print dialog's words (its
 // title, labels, buttons and the PDF file destination); lines 1 to 5 are not
 // read. The printed page's footer, the game's name and version, may be empty.
 const LanguageFile kLanguageFiles[] = {
-    {"SPLASH.txt", {0, 1}, {}},
-    {"SPLASH1.txt", {0, 1}, {}},
+    {"SPLASH.txt", {0, 1, 2}, {}},
+    {"SPLASH1.txt", {0, 1, 2}, {}},
     {"GAME.txt", {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {19}},
     {"GAME-L1.txt", {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {19}},
 };

@@ -1,0 +1,106 @@
+// The real program under Xvfb with a print service that accepts connections
+// and never answers: the print dialog comes up while the game goes on
+// handling its frames, offers the PDF file, and prints the manual into it.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "datafiles/config.h"
+#include "datafiles/encrypt.h"
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/puzzles.h"
+#include "game/savedgame.h"
+#include "tests/e2e/game_process.h"
+#include "tests/shell/xvfb_display.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using e2etest::Game;
+
+// A listening socket on the loopback that never accepts: the kernel completes
+// each connection, and then nothing ever answers.
+class BlackHole {
+ public:
+  BlackHole() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof addr;
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), size) != 0 || listen(fd_, 64) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &size) != 0) {
+      return;
+    }
+    port_ = ntohs(addr.sin_port);
+  }
+  ~BlackHole() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// The big pages' panel (600 x 422) and the print dialog (360 x 300) are centred.
+constexpr int PageX = 100, PageY = 89;
+
+TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) {
+  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Info" / "manual.rtf")) GTEST_SKIP() << "no manual to print yet";
+  BlackHole service;
+  ASSERT_GT(service.Port(), 0);
+  testing_support::XvfbDisplay display("1024x768x24");
+  ASSERT_TRUE(display.Started());
+  testing_support::ScratchDir scratch;
+  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
+  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
+  fs::create_directories(scratch.Path() / "home");
+  fs::current_path(scratch.Path() / "DATAS");
+  datafiles::FileKey = datafiles::DefaultFileKey;
+  datafiles::Language = 0;
+  datafiles::FullScreen = false;
+  datafiles::SaveFirstIntCfg();
+  game::ResetBoardState();
+  game::InitBoard();
+  game::NewGame("");
+  datafiles::PlayerName = "Ann";
+  game::SaveGame("Temp");
+
+  setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(service.Port())).c_str(), 1);
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home ? home : "";
+  setenv("HOME", (scratch.Path() / "home").c_str(), 1);
+  {
+    Game game(scratch.Path(), display.Name());
+    if (!oldHome.empty()) setenv("HOME", oldHome.c_str(), 1);
+    unsetenv("CUPS_SERVER");
+    ASSERT_FALSE(game.Window().empty());
+    game.Xdo("windowfocus --sync " + game.Window());
+    game.Key("Escape");                         // the main page
+    game.ClickAt(PageX + 445, PageY + 174, 1);  // Help
+    game.ClickAt(PageX + 84, PageY + 394, 1);   // Print manual: the dialog opens
+    // The game handles its frames while the service is asked.
+    EXPECT_TRUE(game.Settle()) << "the game stopped while the print service was asked";
+    game.ClickAt(345, 425, 1);  // OK, with the PDF file chosen
+    const fs::path pdf = scratch.Path() / "home" / "Kelvane.pdf";
+    for (int i = 0; i < 100 && !fs::exists(pdf) && game.Settle(); ++i) {
+    }
+    EXPECT_EQ(game.Close(), 0);
+  }
+  EXPECT_TRUE(fs::exists(scratch.Path() / "home" / "Kelvane.pdf"));
+  EXPECT_FALSE(fs::exists(scratch.Path() / "DATAS" / "Kelvane.pdf"));
+  game::ResetBoardState();
+  datafiles::ResetGlobals();
+}
+
+}  // namespace
