@@ -66,7 +66,8 @@ std::vector<std::uint8_t> SoundTest::ToneWav(double seconds, double frequency) {
 }
 
 std::vector<std::uint8_t> SoundTest::ToneOgg(double seconds, double frequency) {
-  return datagen::EncodeOggVorbis(Tone(seconds, frequency), datagen::SynthRate, 0.3f, 7);
+  datagen::Signal tone = Tone(seconds, frequency);
+  return datagen::EncodeOggVorbis({tone, tone}, datagen::SynthRate, 0.3f, 7);
 }
 
 void SoundTest::CopyFromDatas(const std::string& logicalName) {

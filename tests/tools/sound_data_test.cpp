@@ -63,7 +63,7 @@ struct DecodedTune {
   int rate = 0;
   int channels = 0;
   std::vector<std::string> comments;
-  Signal pcm;
+  StereoSignal pcm;
 };
 
 DecodedTune DecodeOgg(const std::vector<std::uint8_t>& bytes) {
@@ -81,7 +81,8 @@ DecodedTune DecodeOgg(const std::vector<std::uint8_t>& bytes) {
     int section = 0;
     long n = ov_read_float(&vf, &pcm, 4096, &section);
     if (n <= 0) break;
-    tune.pcm.insert(tune.pcm.end(), pcm[0], pcm[0] + n);
+    tune.pcm.left.insert(tune.pcm.left.end(), pcm[0], pcm[0] + n);
+    tune.pcm.right.insert(tune.pcm.right.end(), pcm[tune.channels - 1], pcm[tune.channels - 1] + n);
   }
   ov_clear(&vf);
   return tune;
@@ -113,20 +114,35 @@ TEST(ShippedTunes, LoopWithoutAClickAtSensibleLevels) {
     SCOPED_TRACE(name);
     DecodedTune tune = DecodeOgg(ReadDatas("Music\\" + name + ".ogg"));
     ASSERT_EQ(tune.rate, SynthRate);
-    ASSERT_EQ(tune.channels, 1);
-    double seconds = static_cast<double>(tune.pcm.size()) / SynthRate;
+    ASSERT_EQ(tune.channels, 2);
+    double seconds = static_cast<double>(tune.pcm.left.size()) / SynthRate;
     EXPECT_GE(seconds, 60.0);
     EXPECT_LE(seconds, 120.0);
     for (const auto& c : tune.comments) EXPECT_EQ(c.find("LOOP"), std::string::npos) << c;
 
-    EXPECT_LT(Peak(tune.pcm), 0.9) << "no clipping";
-    EXPECT_GT(Rms(tune.pcm), 0.04) << "loud enough to hear under the effects";
-    EXPECT_LT(Rms(tune.pcm), 0.25);
+    TuneMeasures m = MeasureTune(tune.pcm);
+    EXPECT_LT(m.peak, 0.9) << "no clipping";
+    EXPECT_GT(m.rms, 0.04) << "loud enough to hear under the effects";
+    EXPECT_LT(m.rms, 0.25);
     // The jump from the last sample back to the first is no larger than the
     // steps the music makes anyway, and it starts from near silence.
-    double seam = std::fabs(tune.pcm.back() - tune.pcm.front());
-    EXPECT_LE(seam, TypicalLargeStep(tune.pcm));
-    EXPECT_LT(std::fabs(tune.pcm.front()), 0.02);
+    for (const Signal* channel : {&tune.pcm.left, &tune.pcm.right}) {
+      EXPECT_LE(std::fabs(channel->back() - channel->front()), TypicalLargeStep(*channel));
+      EXPECT_LT(std::fabs(channel->front()), 0.02);
+    }
+  }
+}
+
+// As the player hears them, after the coding: overtones up to the top of the
+// band, and instruments and room spread left and right.
+TEST(ShippedTunes, SoundBrightAndWideAfterCoding) {
+  for (const auto& name : TuneNames()) {
+    SCOPED_TRACE(name);
+    TuneMeasures m = MeasureTune(DecodeOgg(ReadDatas("Music\\" + name + ".ogg")).pcm);
+    EXPECT_GE(m.above2k, kLeastAbove2k);
+    EXPECT_GE(m.above5k, kLeastAbove5k);
+    EXPECT_GE(m.width, kLeastWidth);
+    EXPECT_LT(m.width, 1.0) << "the middle stays the strongest";
   }
 }
 
@@ -135,13 +151,13 @@ TEST(ShippedTunes, LoopWithoutAClickAtSensibleLevels) {
 TEST(ShippedTunes, AreExactLoopsThatVary) {
   for (const auto& name : TuneNames()) {
     SCOPED_TRACE(name);
-    Signal loop = RenderTune(name);
-    EXPECT_LT(SeamJump(loop), TypicalLargeStep(loop) / 10);
+    StereoSignal loop = RenderTune(name);
+    EXPECT_LT(SeamJump(loop), std::min(TypicalLargeStep(loop.left), TypicalLargeStep(loop.right)) / 10);
     std::size_t window = 8 * SynthRate;
     std::vector<double> levels;
-    for (std::size_t at = 0; at + window <= loop.size(); at += window) {
-      levels.push_back(Rms(Signal(loop.begin() + static_cast<std::ptrdiff_t>(at),
-                                  loop.begin() + static_cast<std::ptrdiff_t>(at + window))));
+    for (std::size_t at = 0; at + window <= loop.left.size(); at += window) {
+      levels.push_back(Rms(Signal(loop.left.begin() + static_cast<std::ptrdiff_t>(at),
+                                  loop.left.begin() + static_cast<std::ptrdiff_t>(at + window))));
     }
     ASSERT_GE(levels.size(), 7u);
     EXPECT_GT(*std::max_element(levels.begin(), levels.end()) - *std::min_element(levels.begin(), levels.end()),
@@ -149,6 +165,50 @@ TEST(ShippedTunes, AreExactLoopsThatVary) {
     EXPECT_GT(*std::min_element(levels.begin(), levels.end()), 0.02);
   }
   EXPECT_THROW(RenderTune("Nothing"), BuildError);
+}
+
+// The builder's check on a two-second loop of notes: the bright, placed one
+// passes; the muffled, the mono, the clipping and the jumping ones (what the
+// tunes were, or could become) are refused.
+TEST(TuneCheck, RefusesMuffledMonoClippingAndJumpingLoops) {
+  const Timbre bright{{{1, 1, 0}, {2, 0.5, 0}, {3, 0.33, 0}, {5, 0.2, 0}, {8, 0.12, 0}, {13, 0.08, 0}, {19, 0.06, 0}},
+                      {0.05, 0.0, 1.0, 0.3}};
+  const Timbre dull{{{1, 1, 0}, {2, 0.3, 0}, {3, 0.1, 0}}, {0.05, 0.0, 1.0, 0.3}};
+  auto chords = [](const Timbre& timbre, double spread) {
+    StereoSignal loop{Signal(2 * SynthRate, 0.0f), Signal(2 * SynthRate, 0.0f)};
+    for (int i = 0; i < 4; ++i) {
+      double pan = (i % 2 == 0 ? -spread : spread);
+      AddNote(loop, i * SynthRate * 2 / 5, NoteFrequency(57 + 4 * i), 0.3, 0.2, timbre, pan, true);
+    }
+    return loop;
+  };
+  StereoSignal good = chords(bright, 0.7);
+  ASSERT_NO_THROW(CheckTune("Good", good));
+
+  StereoSignal clipping = good;
+  Normalize(clipping, 1.2);
+  StereoSignal jumping = good;
+  jumping.right.back() += 0.1f;
+  const struct {
+    const char* name;
+    StereoSignal loop;
+    const char* why;
+  } refused[] = {
+      {"Muffled", chords(dull, 0.7), "muffled"},
+      {"Mono", chords(bright, 0.0), "mono"},
+      {"Clipping", clipping, "clips"},
+      {"Jumping", jumping, "clicks"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    try {
+      CheckTune(c.name, c.loop);
+      ADD_FAILURE() << "not refused";
+    } catch (const BuildError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(EventSounds, FitTheirEvents) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <thread>
+#include <tuple>
 
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/oggvorbis.h"
@@ -12,6 +14,8 @@
 namespace datagen {
 
 namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 10};
@@ -32,6 +36,8 @@ struct TuneStyle {
   bool arpeggio;
   bool sevenths;
   std::uint32_t seed;
+  double leadPan;           // where the melody stands, -1 left to +1 right
+  double accompanimentPan;  // the centre of the chords and broken chords
 };
 
 const std::vector<TuneStyle>& Styles() {
@@ -47,7 +53,9 @@ const std::vector<TuneStyle>& Styles() {
        Lead::Piano,
        false,
        false,
-       1001},
+       1001,
+       -0.35,
+       0.3},
       // A light tune in G major: a flute over plucked broken chords.
       {"Meadow",
        100,
@@ -59,7 +67,9 @@ const std::vector<TuneStyle>& Styles() {
        Lead::Flute,
        true,
        false,
-       2002},
+       2002,
+       -0.3,
+       0.3},
       // A calm evening piece in F major with seventh chords on a celesta.
       {"Evening",
        70,
@@ -71,7 +81,9 @@ const std::vector<TuneStyle>& Styles() {
        Lead::Celesta,
        true,
        true,
-       3003},
+       3003,
+       0.35,
+       -0.3},
   };
   return styles;
 }
@@ -173,40 +185,82 @@ std::vector<Note> Vary(std::vector<Note> phrase, Dice& dice) {
   return phrase;
 }
 
+// `count` harmonics of a string, the n-th at 1/n^tilt, a little sharp as a
+// stiff string's are (`stretch`), each upper one dying sooner than the one
+// below it; `ring` is the fundamental's time constant (0: they all hold).
+std::vector<Partial> StringPartials(int count, double tilt, double ring, double stretch) {
+  std::vector<Partial> partials;
+  for (int n = 1; n <= count; ++n) {
+    double k = n;
+    double decay = ring > 0 ? ring / (1.0 + 0.3 * (k - 1.0)) : 0.0;
+    partials.push_back({k * std::sqrt(1.0 + stretch * k * k), 1.0 / std::pow(k, tilt), decay});
+  }
+  return partials;
+}
+
+// The instruments. Their overtones reach up to the top of the mixer's band
+// (about 10 kHz at 22,050 Hz), so the tunes sound open, not muffled.
 Timbre LeadTimbre(Lead lead) {
   switch (lead) {
-    case Lead::Piano:
-      return Timbre{{{1, 1, 0}, {2, 0.4, 0.6}, {3, 0.15, 0.3}, {4, 0.08, 0.2}}, {0.005, 1.2, 0.0, 0.25}};
+    case Lead::Piano:  // an electric piano: a bright strike that mellows as it rings
+      return Timbre{StringPartials(32, 0.95, 1.6, 0.0002), {0.004, 1.3, 0.0, 0.3}};
     case Lead::Flute: {
-      Timbre t{{{1, 1, 0}, {2, 0.22, 0}, {3, 0.08, 0}}, {0.06, 0.8, 0.7, 0.2}};
+      Timbre t{{{1, 1, 0},
+                {2, 0.5, 0},
+                {3, 0.3, 0},
+                {4, 0.2, 0},
+                {5, 0.13, 0},
+                {6, 0.09, 0},
+                {7, 0.07, 0},
+                {8, 0.05, 0},
+                {9, 0.04, 0},
+                {10, 0.03, 0},
+                {11, 0.02, 0},
+                {12, 0.015, 0}},
+               {0.06, 0.8, 0.7, 0.2}};
       t.vibratoHz = 5.0;
       t.vibratoDepth = 0.15;
       t.vibratoDelay = 0.25;
+      t.breath = 0.08;
       return t;
     }
     case Lead::Celesta:
       break;
   }
-  return Timbre{{{1, 1, 0}, {2, 0.25, 0.5}, {3, 0.12, 0.25}, {5.4, 0.05, 0.1}}, {0.003, 0.9, 0.0, 0.3}};
+  // Struck metal bars: the upper partials are not whole multiples and fade fast.
+  return Timbre{{{1, 1, 0},
+                 {2, 0.35, 0.8},
+                 {3, 0.2, 0.5},
+                 {4.2, 0.18, 0.3},
+                 {5.4, 0.15, 0.2},
+                 {6.8, 0.11, 0.12},
+                 {8.9, 0.09, 0.08},
+                 {11.3, 0.07, 0.05},
+                 {14.2, 0.06, 0.03},
+                 {17.6, 0.05, 0.02}},
+                {0.002, 1.0, 0.0, 0.3}};
 }
 
-const Timbre kPad{{{1, 1, 0}, {2, 0.3, 0}, {3, 0.1, 0}}, {0.5, 0.0, 1.0, 0.8}};
-const Timbre kBass{{{1, 1, 0}, {2, 0.35, 0.4}, {3, 0.1, 0.2}}, {0.01, 0.9, 0.3, 0.2}};
-const Timbre kPluck{{{1, 1, 0}, {2, 0.5, 0.15}, {3, 0.25, 0.08}, {4, 0.12, 0.05}}, {0.003, 0.25, 0.0, 0.05}};
+const Timbre kPad{StringPartials(24, 1.3, 0.0, 0.0), {0.5, 0.0, 1.0, 0.8}};          // bowed strings
+const Timbre kBass{StringPartials(12, 1.5, 0.9, 0.0), {0.01, 0.9, 0.3, 0.2}};        // a plucked double bass
+const Timbre kPluck{StringPartials(40, 0.9, 0.5, 0.0001), {0.002, 0.3, 0.0, 0.06}};  // a harp
 
 class TuneRenderer {
  public:
   explicit TuneRenderer(const TuneStyle& style)
       : style_(style), beatSamples_(SynthRate * 60.0 / style.bpm), dice_(style.seed) {}
 
-  Signal Render() {
+  StereoSignal Render() {
     std::vector<int> chords;
     std::vector<Note> melody = ComposeMelody(chords);
     double bars = static_cast<double>(chords.size());
-    out_.assign(static_cast<std::size_t>(std::llround(bars * style_.beatsPerBar * beatSamples_)), 0.0f);
+    auto length = static_cast<std::size_t>(std::llround(bars * style_.beatsPerBar * beatSamples_));
+    out_.left.assign(length, 0.0f);
+    out_.right.assign(length, 0.0f);
     Timbre lead = LeadTimbre(style_.lead);
     for (const auto& n : melody) {
-      Play(n.beat, NoteFrequency(ScaleNote(style_, n.degree)), n.length * 0.92, 0.32 * n.velocity, lead);
+      Play(n.beat, NoteFrequency(ScaleNote(style_, n.degree)), n.length * 0.92, 0.32 * n.velocity, lead,
+           style_.leadPan);
     }
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
       bool last = bar + 1 == chords.size();
@@ -218,8 +272,11 @@ class TuneRenderer {
   }
 
  private:
-  void Play(double beat, double frequency, double beats, double level, const Timbre& timbre) {
-    AddNote(out_, std::llround(beat * beatSamples_), frequency, beats * beatSamples_ / SynthRate, level, timbre, true);
+  void Play(double beat, double frequency, double beats, double level, const Timbre& timbre, double pan) {
+    double seconds = beats * beatSamples_ / SynthRate;
+    auto [at, fresh] = tones_.try_emplace({frequency, seconds, &timbre});
+    if (fresh) at->second = RenderTone(frequency, seconds, timbre);
+    MixTone(out_, std::llround(beat * beatSamples_), at->second, level, pan, true);
   }
 
   // The sections in the order of the form; a letter heard again comes varied.
@@ -252,17 +309,21 @@ class TuneRenderer {
 
   void Accompany(double beat, int root, bool last) {
     double held = last ? 1.0 : style_.beatsPerBar;
-    for (int degree : ChordDegrees(style_, root)) {
+    double centre = style_.accompanimentPan;
+    auto chord = ChordDegrees(style_, root);
+    double padLevel = 0.15 / static_cast<double>(chord.size());  // a seventh chord no louder than a triad
+    for (int degree : chord) {
       int note = ScaleNote(style_, degree) - 12;
       while (note > style_.tonic - 3) note -= 12;  // below the melody
       while (note < style_.tonic - 16) note += 12;
       double f = NoteFrequency(note);
-      Play(beat, f * 1.003, held, 0.05, kPad);  // two slightly apart: a chorus
-      Play(beat, f / 1.003, held, 0.05, kPad);
+      // Two players slightly apart in pitch and in place: a wide chorus.
+      Play(beat, f * 1.003, held, padLevel, kPad, centre - 0.5);
+      Play(beat, f / 1.003, held, padLevel, kPad, centre + 0.5);
     }
     int bass = ScaleNote(style_, root % 7) - 24;
-    Play(beat, NoteFrequency(bass), last ? 1.0 : style_.beatsPerBar * 0.6, 0.24, kBass);
-    if (style_.beatsPerBar == 4 && !last) Play(beat + 2, NoteFrequency(bass + 7), 1.5, 0.14, kBass);
+    Play(beat, NoteFrequency(bass), last ? 1.0 : style_.beatsPerBar * 0.6, 0.18, kBass, 0.0);
+    if (style_.beatsPerBar == 4 && !last) Play(beat + 2, NoteFrequency(bass + 7), 1.5, 0.1, kBass, 0.0);
     if (style_.arpeggio && !last) Arpeggio(beat, root);
   }
 
@@ -274,15 +335,40 @@ class TuneRenderer {
     for (int i = 0; i < steps; ++i) {
       int note = ScaleNote(style_, order[static_cast<std::size_t>(i) % order.size()]) - 12;
       double accent = i % 2 == 0 ? 1.0 : 0.75;
-      Play(beat + 0.5 * i, NoteFrequency(note), 0.45, 0.07 * accent, kPluck);
+      Play(beat + 0.5 * i, NoteFrequency(note), 0.45, 0.09 * accent, kPluck, style_.accompanimentPan + 0.2);
     }
   }
 
   const TuneStyle& style_;
   double beatSamples_;
   Dice dice_;
-  Signal out_;
+  StereoSignal out_;
+  // The chords and broken chords come back bar after bar: each distinct note
+  // is rendered once.
+  std::map<std::tuple<double, double, const Timbre*>, Signal> tones_;
 };
+
+// The mean square of `s` above `hz`: two second-order Butterworth high-passes
+// in a row, steep enough to tell the bands apart.
+double MeanSquareAbove(const Signal& s, double hz) {
+  double w = kTwoPi * hz / SynthRate, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
+  double a0 = 1 + alpha;
+  double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  Signal band = s;
+  for (int stage = 0; stage < 2; ++stage) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (auto& v : band) {
+      double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = v;
+      y2 = y1;
+      y1 = y;
+      v = static_cast<float>(y);
+    }
+  }
+  double rms = Rms(band);
+  return rms * rms;
+}
 
 }  // namespace
 
@@ -292,14 +378,43 @@ std::vector<std::string> TuneNames() {
   return names;
 }
 
-Signal RenderTune(const std::string& name) {
+StereoSignal RenderTune(const std::string& name) {
   for (const auto& style : Styles()) {
     if (name == style.name) return TuneRenderer(style).Render();
   }
   throw BuildError("no tune named " + name);
 }
 
-double SeamJump(const Signal& loop) { return loop.empty() ? 0.0 : std::fabs(loop.front() - loop.back()); }
+double SeamJump(const StereoSignal& loop) {
+  if (loop.left.empty()) return 0.0;
+  return std::max(std::fabs(loop.left.front() - loop.left.back()), std::fabs(loop.right.front() - loop.right.back()));
+}
+
+TuneMeasures MeasureTune(const StereoSignal& loop) {
+  Signal mid(loop.left.size()), side(loop.left.size());
+  for (std::size_t i = 0; i < mid.size(); ++i) {
+    mid[i] = 0.5f * (loop.left[i] + loop.right[i]);
+    side[i] = 0.5f * (loop.left[i] - loop.right[i]);
+  }
+  TuneMeasures m;
+  m.peak = Peak(loop);
+  m.seam = SeamJump(loop);
+  m.rms = Rms(mid);
+  double energy = m.rms * m.rms;
+  if (energy <= 0) return m;
+  m.above2k = MeanSquareAbove(mid, 2000) / energy;
+  m.above5k = MeanSquareAbove(mid, 5000) / energy;
+  m.width = Rms(side) * Rms(side) / energy;
+  return m;
+}
+
+void CheckTune(const std::string& name, const StereoSignal& loop) {
+  TuneMeasures m = MeasureTune(loop);
+  auto refuse = [&name](const std::string& why) { throw BuildError("tune " + name + " " + why); };
+  if (m.peak >= 1.0 || m.seam > 0.02) refuse("clips or clicks");
+  if (m.above2k < kLeastAbove2k || m.above5k < kLeastAbove5k) refuse("sounds muffled: too little above 2 and 5 kHz");
+  if (m.width < kLeastWidth) refuse("is as good as mono: its left and right hardly differ");
+}
 
 void BuildMusic(DataWriter& writer) {
   // Each tune takes a while to render and encode; they go side by side.
@@ -309,10 +424,11 @@ void BuildMusic(DataWriter& writer) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     workers.emplace_back([&, i] {
       try {
-        Signal loop = RenderTune(names[i]);
-        if (Peak(loop) >= 1.0 || SeamJump(loop) > 0.02) throw BuildError("tune " + names[i] + " clips or clicks");
+        StereoSignal loop = RenderTune(names[i]);
+        CheckTune(names[i], loop);
+        // Quality 5 keeps the overtones up to the top of the band.
         writer.AddFile("Music\\" + names[i] + ".ogg",
-                       EncodeOggVorbis(loop, SynthRate, 0.3f, static_cast<int>(0x4B560000 + i)));
+                       EncodeOggVorbis(loop, SynthRate, 0.5f, static_cast<int>(0x4B560000 + i)));
       } catch (const std::exception& e) {
         errors[i] = e.what();
       }

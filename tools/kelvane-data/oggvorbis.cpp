@@ -36,10 +36,10 @@ void DrainPackets(vorbis_dsp_state& vd, vorbis_block& vb, ogg_stream_state& os, 
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeOggVorbis(const Signal& signal, int rate, float quality, int serial) {
+std::vector<std::uint8_t> EncodeOggVorbis(const StereoSignal& signal, int rate, float quality, int serial) {
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, rate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&vi, 2, rate, quality) != 0) {
     vorbis_info_clear(&vi);
     throw BuildError("the Vorbis encoder refuses rate " + std::to_string(rate));
   }
@@ -61,10 +61,12 @@ std::vector<std::uint8_t> EncodeOggVorbis(const Signal& signal, int rate, float 
   DrainPages(os, out, true);  // the headers on pages of their own, as decoders expect
 
   constexpr std::size_t kBlock = 4096;
-  for (std::size_t pos = 0; pos < signal.size(); pos += kBlock) {
-    std::size_t n = std::min(kBlock, signal.size() - pos);
+  const std::size_t size = std::min(signal.left.size(), signal.right.size());
+  for (std::size_t pos = 0; pos < size; pos += kBlock) {
+    std::size_t n = std::min(kBlock, size - pos);
     float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-    std::copy_n(signal.data() + pos, n, buffer[0]);
+    std::copy_n(signal.left.data() + pos, n, buffer[0]);
+    std::copy_n(signal.right.data() + pos, n, buffer[1]);
     vorbis_analysis_wrote(&vd, static_cast<int>(n));
     DrainPackets(vd, vb, os, out);
   }

@@ -8,6 +8,7 @@
 
 namespace datagen {
 
-std::vector<std::uint8_t> EncodeOggVorbis(const Signal& signal, int rate, float quality, int serial);
+// A stereo stream at `rate`, Vorbis VBR at `quality` (0.5 is the common q5).
+std::vector<std::uint8_t> EncodeOggVorbis(const StereoSignal& signal, int rate, float quality, int serial);
 
 }  // namespace datagen

@@ -70,17 +70,10 @@ struct DelayLine {
   }
 };
 
-}  // namespace
-
-double NoteFrequency(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
-
-float Noise::Next() {
-  state_ = state_ * 1664525u + 1013904223u;
-  return static_cast<float>(static_cast<std::int32_t>(state_)) / 2147483648.0f;
-}
-
-void AddNote(Signal& out, std::int64_t start, double frequency, double seconds, double level, const Timbre& timbre,
-             bool wrap, double glideTo) {
+// One note of `timbre`, sample by sample, handed to `sink`.
+template <class Sink>
+void RenderNote(double frequency, double seconds, double level, const Timbre& timbre, double glideTo,
+                std::uint32_t seed, Sink&& sink) {
   const Envelope& env = timbre.envelope;
   auto total = static_cast<std::int64_t>((seconds + env.release) * SynthRate);
   auto held = static_cast<std::int64_t>(seconds * SynthRate);
@@ -103,7 +96,9 @@ void AddNote(Signal& out, std::int64_t start, double frequency, double seconds, 
   double bodyFall = env.decay > 0 ? std::exp(-1.0 / (env.decay * SynthRate)) : 1.0;
   double body = 1.0;  // the decaying part of the envelope after the attack
   double releaseFrom = 0.0;
-  Cursor target(out, start, wrap);
+  Noise noise(seed);
+  double hissLow = 0.0;
+  const double hissCut = 1.0 - std::exp(-kTwoPi * 1500.0 / SynthRate);
   for (std::int64_t i = 0; i < total; ++i) {
     double t = static_cast<double>(i) / SynthRate;
     double amp;
@@ -131,6 +126,7 @@ void AddNote(Signal& out, std::int64_t start, double frequency, double seconds, 
     double sum = 0.0;
     for (std::size_t p = 0; p < voices.size(); ++p) {
       Voice& v = voices[p];
+      if (!v.audible) continue;  // above the band, or long faded: its cost is saved
       double value;
       if (steady) {
         value = v.twoCos * v.s1 - v.s2;
@@ -140,11 +136,79 @@ void AddNote(Signal& out, std::int64_t start, double frequency, double seconds, 
         v.phase += v.omega * f;
         value = std::sin(v.phase);
       }
-      if (v.audible) sum += (p > 0 ? bright : 1.0) * v.amp * value;
+      sum += (p > 0 ? bright : 1.0) * v.amp * value;
       v.amp *= v.fall;
+      v.audible = v.amp >= 1e-5;
     }
-    target.Add(level * amp * sum);
+    if (timbre.breath > 0) {
+      double n = noise.Next();
+      hissLow += hissCut * (n - hissLow);
+      sum += timbre.breath * (n - hissLow);  // the noise above the low cut: air, not rumble
+    }
+    sink(level * amp * sum);
   }
+}
+
+// A few feedback combs into two all-passes; `spread` samples longer each.
+class Room {
+ public:
+  Room(double roomSeconds, std::size_t spread, float feedback, float damp) : feedback_(feedback), damp_(damp) {
+    constexpr std::array<double, 4> kCombs{1.0, 1.137, 1.283, 1.411};
+    for (double c : kCombs) combs_.emplace_back(static_cast<std::size_t>(c * roomSeconds * SynthRate) + spread);
+    damps_.assign(combs_.size(), 0.0f);
+    allPasses_.emplace_back(static_cast<std::size_t>(0.005 * SynthRate) + spread);
+    allPasses_.emplace_back(static_cast<std::size_t>(0.0017 * SynthRate) + spread);
+  }
+  float Process(float in) {
+    float sum = 0.0f;
+    for (std::size_t c = 0; c < combs_.size(); ++c) sum += combs_[c].Comb(in, feedback_, damps_[c], damp_);
+    for (auto& a : allPasses_) sum = a.AllPass(sum, 0.6f);
+    return sum;
+  }
+
+ private:
+  float feedback_, damp_;
+  std::vector<DelayLine> combs_, allPasses_;
+  std::vector<float> damps_;
+};
+
+}  // namespace
+
+double NoteFrequency(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+
+float Noise::Next() {
+  state_ = state_ * 1664525u + 1013904223u;
+  return static_cast<float>(static_cast<std::int32_t>(state_)) / 2147483648.0f;
+}
+
+void AddNote(Signal& out, std::int64_t start, double frequency, double seconds, double level, const Timbre& timbre,
+             bool wrap, double glideTo) {
+  Cursor target(out, start, wrap);
+  RenderNote(frequency, seconds, level, timbre, glideTo, static_cast<std::uint32_t>(start),
+             [&target](double v) { target.Add(v); });
+}
+
+Signal RenderTone(double frequency, double seconds, const Timbre& timbre) {
+  Signal tone;
+  tone.reserve(static_cast<std::size_t>((seconds + timbre.envelope.release) * SynthRate) + 1);
+  RenderNote(frequency, seconds, 1.0, timbre, 0.0, static_cast<std::uint32_t>(frequency * 1000.0),
+             [&tone](double v) { tone.push_back(static_cast<float>(v)); });
+  return tone;
+}
+
+void MixTone(StereoSignal& out, std::int64_t start, const Signal& tone, double level, double pan, bool wrap) {
+  double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;
+  double toLeft = level * std::cos(angle), toRight = level * std::sin(angle);
+  Cursor left(out.left, start, wrap), right(out.right, start, wrap);
+  for (float v : tone) {
+    left.Add(toLeft * v);
+    right.Add(toRight * v);
+  }
+}
+
+void AddNote(StereoSignal& out, std::int64_t start, double frequency, double seconds, double level,
+             const Timbre& timbre, double pan, bool wrap) {
+  MixTone(out, start, RenderTone(frequency, seconds, timbre), level, pan, wrap);
 }
 
 void AddNoiseBurst(Signal& out, std::int64_t start, double seconds, double level, double cutoffHz, double decay,
@@ -165,22 +229,34 @@ void AddNoiseBurst(Signal& out, std::int64_t start, double seconds, double level
 
 void AddReverb(Signal& signal, double wet, double roomSeconds, bool periodic) {
   if (signal.empty()) return;
-  constexpr std::array<double, 4> kCombs{1.0, 1.137, 1.283, 1.411};
-  std::vector<DelayLine> combs;
-  for (double c : kCombs) combs.emplace_back(static_cast<std::size_t>(c * roomSeconds * SynthRate));
-  std::vector<float> damps(combs.size(), 0.0f);
-  DelayLine ap1(static_cast<std::size_t>(0.005 * SynthRate)), ap2(static_cast<std::size_t>(0.0017 * SynthRate));
+  Room room(roomSeconds, 0, 0.80f, 0.3f);
   Signal dry = signal;
   // A loop runs twice: the second round hears the first round's tail, so the
   // result joins its own start without a seam.
   int rounds = periodic ? 2 : 1;
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t i = 0; i < dry.size(); ++i) {
-      float in = dry[i] * 0.25f;
-      float sum = 0.0f;
-      for (std::size_t c = 0; c < combs.size(); ++c) sum += combs[c].Comb(in, 0.80f, damps[c], 0.3f);
-      float out = ap2.AllPass(ap1.AllPass(sum, 0.6f), 0.6f);
+      float out = room.Process(dry[i] * 0.25f);
       if (round == rounds - 1) signal[i] = dry[i] + static_cast<float>(wet) * out;
+    }
+  }
+}
+
+void AddReverb(StereoSignal& signal, double wet, double roomSeconds, bool periodic) {
+  if (signal.left.empty()) return;
+  // The right room's delays are a millisecond longer: the two tails do not
+  // match, and the ear hears the room around it rather than in the middle.
+  Room left(roomSeconds, 0, 0.82f, 0.2f), right(roomSeconds, SynthRate / 1000, 0.82f, 0.2f);
+  StereoSignal dry = signal;
+  int rounds = periodic ? 2 : 1;
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t i = 0; i < dry.left.size(); ++i) {
+      float in = (dry.left[i] + dry.right[i]) * 0.125f;
+      float outLeft = left.Process(in), outRight = right.Process(in);
+      if (round == rounds - 1) {
+        signal.left[i] = dry.left[i] + static_cast<float>(wet) * outLeft;
+        signal.right[i] = dry.right[i] + static_cast<float>(wet) * outRight;
+      }
     }
   }
 }
@@ -198,6 +274,17 @@ void FadeOut(Signal& signal, double seconds) {
     signal[signal.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
   }
 }
+
+void Normalize(StereoSignal& signal, double peak) {
+  double current = Peak(signal);
+  if (current <= 0) return;
+  auto scale = static_cast<float>(peak / current);
+  for (Signal* channel : {&signal.left, &signal.right}) {
+    for (auto& s : *channel) s *= scale;
+  }
+}
+
+double Peak(const StereoSignal& signal) { return std::max(Peak(signal.left), Peak(signal.right)); }
 
 double Peak(const Signal& signal) {
   double peak = 0.0;
