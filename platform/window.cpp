@@ -43,6 +43,10 @@ std::string BoxText(const std::string& text) {
 
 bool StartVideo() {
   static bool stopAtExit = false;
+  // Window surfaces stay plain memory sent to the display: otherwise SDL backs
+  // them with a GL texture, and where no GPU driver is present that loads a
+  // software rasteriser with its threads and about 90 MiB.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!videoStarted) videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // An X server keeps a changed display mode after its client is gone, so
   // every way out of the program puts the desktop's mode back.
