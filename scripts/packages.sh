@@ -11,7 +11,7 @@ KELVANE_PACKAGES=(
   libcups2-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils poppler-utils
+  xvfb xdotool x11-utils poppler-utils libx11-dev libxtst-dev
   cups cups-bsd printer-driver-cups-pdf
 )
 
