@@ -54,6 +54,11 @@ bool StartVideo() {
   return videoStarted;
 }
 
+std::string VideoDriverName() {
+  const char* name = videoStarted ? SDL_GetCurrentVideoDriver() : nullptr;
+  return name ? name : "";
+}
+
 void StopVideo() {
   DestroyMainWindow();
   if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
