@@ -68,9 +68,11 @@ void CopyDifferences(const TBitmap32& scene, SDL_Surface* s, const SDL_Rect& are
   for (int y = area.y; y < area.y + area.h; ++y) {
     const std::uint32_t* from = scene.ScanLine(y) + area.x;
     std::uint32_t* to = SurfaceRow(s, y) + area.x;
+    // Most rows are unchanged: one vectorised comparison each.
+    const bool same = std::memcmp(from, to, static_cast<std::size_t>(area.w) * 4) == 0;
     int first = 0;
-    while (first < area.w && from[first] == to[first]) ++first;
-    if (first == area.w) {
+    while (!same && from[first] == to[first]) ++first;
+    if (same) {
       if (open) out.push_back(SDL_Rect{left, top, right - left, y - top});
       open = false;
       continue;
