@@ -66,7 +66,8 @@ struct Program {
   std::function<void()> BeforeRun;
   std::vector<std::string> Argv;
   std::vector<std::pair<std::string, std::string>> Env;
-  std::string MenuKey;  // empty: the program has no menu to show
+  // Opens and closes the program's menu in its window at (x, y), w x h; none for the floor.
+  std::function<void(Display*, int x, int y, int w, int h)> ShowMenu, HideMenu;
   // A point of the board for play step `i`, in window pixels of a w x h window.
   std::function<std::pair<int, int>(int i, int w, int h)> BoardPoint;
 };
@@ -113,7 +114,13 @@ Program Kelvane(const std::string& label, const fs::path& exe, const Options& o)
     fs::copy(folder / "kept" / "SAVED", folder / "DATAS" / "SAVED", fs::copy_options::recursive);
   };
   p.Argv = {(p.Folder / "kelvane").string()};
-  p.MenuKey = "Escape";
+  p.ShowMenu = [](Display* d, int, int, int, int) { PressKey(d, "Escape"); };
+  // Continue, not Esc: after Esc the game stays paused until Continue.
+  p.HideMenu = [](Display* d, int x, int y, int, int) {
+    MovePointer(d, x + 265, y + 323);
+    Sleep(0.2);
+    Click(d, 1);
+  };
   // The shipped layout: cells of 60 pixels from (30, 30), candidate squares of 20.
   p.BoardPoint = [](int i, int, int) {
     const int cell = (i * 7) % 81, digit = i % 9;
@@ -189,7 +196,14 @@ Program GnomeSudoku(const Options& o) {
     if (fs::exists(folder / "savefile"))
       fs::copy(folder / "savefile", saves / "savefile", fs::copy_options::overwrite_existing);
   };
-  p.MenuKey = "F10";
+  // Its main menu is the header bar's menu button, 155 pixels left of the window's right edge.
+  p.ShowMenu = [](Display* d, int x, int y, int w, int) {
+    MovePointer(d, x + w - 155, y + 27);
+    Sleep(0.2);
+    Click(d, 1);
+    MovePointer(d, kScreenW - 2, kScreenH - 2);
+  };
+  p.HideMenu = [](Display* d, int, int, int, int) { PressKey(d, "Escape"); };
   // The board is the window's largest centred square, less its margins.
   p.BoardPoint = [](int i, int w, int h) {
     const int side = std::min(w, h) * 3 / 4, cell = (i * 7) % 81;
@@ -315,11 +329,11 @@ bool RunOnce(const Program& p, const Options& o, bool first, Sample& s) {
   MeasureCpu(target, x.Pid(), o.Phase, nullptr, s, "idle");
 
   FocusWindow(d, t.Main);
-  if (!p.MenuKey.empty()) PressKey(d, p.MenuKey);
+  if (p.ShowMenu) p.ShowMenu(d, wx, wy, w, h);
   Sleep(1);
   if (first) SaveWindowPicture(d, t.Main, o.Out / (p.Label + "-menu.png"));
   MeasureCpu(target, x.Pid(), o.Phase, nullptr, s, "menu");
-  if (!p.MenuKey.empty()) PressKey(d, "Escape");
+  if (p.HideMenu) p.HideMenu(d, wx, wy, w, h);
   Sleep(0.5);
 
   // The minute of play: pointer moves over the board (measured), then clicks.
