@@ -152,12 +152,12 @@ bool StartGnomeGame(const Program& p, const fs::path& savefile) {
   if (t.MainDrawn >= 0) {
     int wx = 0, wy = 0, w = 0, h = 0;
     WindowBox(d, t.Main, wx, wy, w, h);
-    Sleep(2);
+    Sleep(4);  // on a busy machine the list takes clicks a while after it shows
     FocusWindow(d, t.Main);
     MovePointer(d, wx + w / 2, wy + h * 205 / 686);  // "Easy" on the level list
     Sleep(0.3);
     Click(d, 1);
-    Sleep(2);
+    Sleep(3);
     // An entry, so that there is a game in play to keep.
     MovePointer(d, wx + w * 177 / 740, wy + h * 109 / 686);
     Sleep(0.3);
