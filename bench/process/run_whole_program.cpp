@@ -12,7 +12,8 @@
 //                       [--game LABEL=PATH]... [--datas DIR] [--no-gnome]
 //
 // It takes minutes (about two per run and program) and is run by hand, never
-// by the test suite. GNOME Sudoku is Debian's gnome-sudoku package.
+// by the test suite. GNOME Sudoku is Debian's gnome-sudoku package, which the
+// runner installs when it is missing (and says so when it cannot).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -458,6 +459,14 @@ int main(int argc, char** argv) {
   std::vector<Program> programs;
   for (const auto& [label, exe] : o.Games) programs.push_back(Kelvane(label, fs::absolute(exe), o));
   programs.push_back(Floor(o));
+  if (o.Gnome && !fs::exists(kGnomeSudoku)) {
+    // The baseline is Debian's package; the runner installs it when it may.
+    std::printf("installing GNOME Sudoku (Debian's gnome-sudoku) for the baseline\n");
+    const int rc = std::system(
+        geteuid() == 0 ? "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends gnome-sudoku"
+                       : "sudo -n apt-get install -y -qq --no-install-recommends gnome-sudoku");
+    if (rc != 0) std::printf("GNOME Sudoku could not be installed\n");
+  }
   if (o.Gnome && fs::exists(kGnomeSudoku)) {
     programs.push_back(GnomeSudoku(o));
   } else if (o.Gnome) {
