@@ -1,10 +1,16 @@
 // The scene's drawing: the full redraw and one typical play frame (the clock,
-// two cells and the candidate squares), each also as a ratio to one opaque
-// copy of the whole 800x600 scene measured in the same run.
+// two cells and the candidate squares, then the present of what changed to a
+// real window), each also as a ratio to one opaque copy of the whole 800x600
+// scene measured in the same run. The present goes to the display DISPLAY
+// names (SDL's x11 driver), else to SDL's dummy driver, where sending costs
+// nothing; the label says which. The X server's share of a present is the
+// whole-program runner's to measure (bench_whole_process).
 #include "graphics/scene.h"
 
 #include <benchmark/benchmark.h>
 #include <time.h>
+
+#include <cstdlib>
 
 #include "game/board.h"
 #include "game/state.h"
@@ -12,6 +18,8 @@
 #include "graphics/hud.h"
 #include "graphics/skins.h"
 #include "graphics/start.h"
+#include "platform/present.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -146,7 +154,10 @@ BENCHMARK(BM_RedrawScene)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFrame(benchmark::State& state) {
   SetUpGame();
+  platform::CreateMainWindow("Kelvane", 800, 600, true);
+  platform::ShowMainWindow();
   graphics::RedrawScene();
+  platform::PresentBitmap(graphics::Scene.Bitmap, graphics::TakeSceneChanges());
   game::TBoard& b = game::Board;
   int step = 0;
   Measure(state, [&] {
@@ -161,10 +172,21 @@ void BM_PlayFrame(benchmark::State& state) {
     graphics::DrawCells(b.PrevCursorX, b.PrevCursorY, b.PrevCursorX, b.PrevCursorY);
     graphics::DrawCells(b.CursorX, b.CursorY, b.CursorX, b.CursorY);
     graphics::DrawCellCandidates();
+    platform::PresentBitmap(graphics::Scene.Bitmap, graphics::TakeSceneChanges());
   });
+  state.SetLabel("with the present, video driver " + platform::VideoDriverName());
+  platform::ReleasePresenter();
+  platform::ResetWindowState();
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // SDL's x11 driver where a display is named; the dummy one otherwise.
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,8 +1,13 @@
-// The game's start-up to its first frame presented, the peak resident memory
-// of a running game and the processor time an idle playing game uses, all on
-// SDL's dummy video driver over a copy of the built data folder. The start-up
-// is compared with reading and decoding every data file once (its baseline in
-// the same run); the idle load is itself a ratio: processor time over wall time.
+// In-process and warm: the game's start-up to its first frame presented, run
+// again and again inside this one process, so the libraries are loaded, the
+// data files are in the page cache and nothing of exec, linking or the X
+// server is counted; and the processor time of ten seconds of an idle game
+// through the message loop's own pacing. SDL's dummy video driver by default
+// (the x11 one where SDL_VIDEODRIVER says so), where presenting costs next to
+// nothing. What a player gets, from exec on a real X server beside a floor
+// and GNOME Sudoku, is bench_whole_process's to measure. The start-up is
+// compared with reading and decoding every data file once (its baseline in the
+// same run); the idle load is itself a ratio: processor time over wall time.
 #include "shell/menunav.h"
 #include "shell/startup.h"
 
@@ -111,7 +116,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Name("BM_StartToFirstFrame/in_process_warm");
 
 void BM_ReadAllDataFilesBaseline(benchmark::State& state) {
   const fs::path datas = ProgramFolder() / "DATAS";
@@ -142,8 +150,11 @@ void BM_IdleGameTenSeconds(benchmark::State& state) {
     const double cpuStart = CpuSeconds();
     platform::TInputEvent event;
     int frames = 0;
+    // The message loop's wait: input as it comes, one frame per refresh period.
+    shell::TFramePacer pacer(platform::RefreshPeriodSeconds());
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-      while (platform::PollInputEvent(event)) shell::DispatchEvent(event);
+      while (platform::WaitInputEvent(event, pacer.MsToNextFrame())) shell::DispatchEvent(event);
+      pacer.FrameStarted();
       shell::IdleLoop();
       shell::Calls.PresentScene();
       ++frames;

@@ -75,9 +75,10 @@ void DrawClock(std::uint32_t seconds) {
   }
   const std::uint32_t glyphs[6] = {h / 10, h % 10, m / 10, m % 10, s / 10, s % 10};
   int x = HudLayout.ClockX;
+  // Drawn every frame; only a glyph whose digit changed is marked changed.
   for (int n = 0; n < 6; ++n) {
     const int g = static_cast<int>(glyphs[n]);
-    DrawToScene(Hud(), x, HudLayout.ClockY, GlyphRect(g));
+    CopyToSceneWhereChanged(Hud(), x, HudLayout.ClockY, GlyphRect(g));
     x += GlyphWidth(g);
     if (n == 1 || n == 3) x += GlyphWidth(10);  // the colon in the backdrop shows here
   }

@@ -61,6 +61,27 @@ void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY, const platf
 
 void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY) { DrawToScene(src, dstX, dstY, src.BoundsRect()); }
 
+void CopyToSceneWhereChanged(const platform::TBitmap32& src, int dstX, int dstY, const platform::TRect& srcRect) {
+  if (src.DrawMode != platform::TDrawMode::dmOpaque) {
+    DrawToScene(src, dstX, dstY, srcRect);
+    return;
+  }
+  const platform::TBitmap32& dst = Scene.Bitmap;
+  // The source rectangle clipped to both bitmaps, as the copy would clip it.
+  const int left = std::max({srcRect.Left, 0, srcRect.Left - dstX});
+  const int top = std::max({srcRect.Top, 0, srcRect.Top - dstY});
+  const int right = std::min({srcRect.Right, src.Width(), srcRect.Left + dst.Width() - dstX});
+  const int bottom = std::min({srcRect.Bottom, src.Height(), srcRect.Top + dst.Height() - dstY});
+  if (right <= left || bottom <= top) return;
+  const int dx = dstX - srcRect.Left, dy = dstY - srcRect.Top;
+  for (int y = top; y < bottom; ++y) {
+    if (!std::equal(src.ScanLine(y) + left, src.ScanLine(y) + right, dst.ScanLine(y + dy) + left + dx)) {
+      DrawToScene(src, dstX, dstY, srcRect);
+      return;
+    }
+  }
+}
+
 std::vector<platform::TRect> TakeSceneChanges() {
   std::vector<platform::TRect> taken;
   taken.swap(Changes);

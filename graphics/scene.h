@@ -27,6 +27,11 @@ extern TImage32 Scene;
 void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY, const platform::TRect& srcRect);
 void DrawToScene(const platform::TBitmap32& src, int dstX, int dstY);
 
+// As DrawToScene, for an opaque source: where the scene already shows those
+// pixels nothing is copied and nothing noted, so redrawing an unchanged item
+// (the clock in every frame) costs a comparison and sends nothing.
+void CopyToSceneWhereChanged(const platform::TBitmap32& src, int dstX, int dstY, const platform::TRect& srcRect);
+
 // Notes a changed rectangle of the scene (clipped to it; empty ones dropped).
 void MarkSceneChanged(const platform::TRect& rect);
 

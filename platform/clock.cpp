@@ -25,4 +25,9 @@ TTimeSource& SystemTimeSource() {
 
 std::uint64_t TickCount64() { return SDL_GetTicks64(); }
 
+double SecondsNow() {
+  static const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) * tick;
+}
+
 }  // namespace platform

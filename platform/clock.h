@@ -19,6 +19,9 @@ class TTimeSource {
 // SDL's performance counter and tick count.
 TTimeSource& SystemTimeSource();
 
+// Seconds of the high-resolution counter, for pacing.
+double SecondsNow();
+
 // Milliseconds since the program's clock started; never wraps.
 std::uint64_t TickCount64();
 

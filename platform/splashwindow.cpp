@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/window.h"
+
 namespace platform {
 
 namespace {
@@ -24,6 +26,7 @@ void Paint(const TBitmap32& picture) {
 
 void ShowSplashWindow(const TBitmap32& picture, int width, int height) {
   CloseSplashWindow();
+  if (!StartVideo()) return;
   SDL_Rect screen{0, 0, width, height};
   SDL_GetDisplayBounds(0, &screen);
   // Integer halves, as the window is placed by its top-left corner.

@@ -32,6 +32,10 @@ DisplayModeInfo ToInfo(const SDL_DisplayMode& mode) {
 
 bool StartVideo() {
   static bool stopAtExit = false;
+  // Window surfaces stay plain memory sent to the display: otherwise SDL backs
+  // them with a GL texture, and where no GPU driver is present that loads a
+  // software rasteriser with its threads and about 90 MiB.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!videoStarted) {
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (videoStarted) WatchDisplay();
@@ -40,6 +44,11 @@ bool StartVideo() {
   // every way out of the program puts the desktop's mode back.
   if (videoStarted && !stopAtExit) stopAtExit = std::atexit(StopVideo) == 0;
   return videoStarted;
+}
+
+std::string VideoDriverName() {
+  const char* name = videoStarted ? SDL_GetCurrentVideoDriver() : nullptr;
+  return name ? name : "";
 }
 
 void StopVideo() {

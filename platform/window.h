@@ -21,6 +21,8 @@ struct DisplayModeInfo {
 // Starts SDL's video subsystem; false when no display can be reached, in which
 // case the display queries below give their "unknown" answers.
 bool StartVideo();
+// The name of SDL's video driver in use ("x11", "dummy"); empty before the start.
+std::string VideoDriverName();
 // Closes the window and the video subsystem; SDL puts back the display mode.
 void StopVideo();
 

@@ -1,8 +1,11 @@
 #include "shell/eventloop.h"
 
+#include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/clock.h"
+#include "platform/present.h"
 #include "platform/readiness.h"
 #include "platform/window.h"
 #include "shell/boardclicks.h"
@@ -55,6 +58,23 @@ platform::TControlEvent MenuEventOf(const platform::TInputEvent& e, platform::TC
 }
 
 }  // namespace
+
+TFramePacer::TFramePacer(double periodSeconds, std::function<double()> now)
+    : period_(periodSeconds), now_(now ? std::move(now) : [] { return platform::SecondsNow(); }), next_(now_()) {}
+
+int TFramePacer::MsToNextFrame() const {
+  const double rest = next_ - now_();
+  if (rest <= 0) return 0;
+  return static_cast<int>(std::ceil(rest * 1000.0));
+}
+
+void TFramePacer::FrameStarted() {
+  const double now = now_();
+  next_ += period_;
+  // A late frame (a long draw, a modal box) starts the count afresh rather
+  // than running the missed frames back to back.
+  if (next_ < now) next_ = now + period_;
+}
 
 bool ShowingErrors(const std::function<void()>& fn) {
   try {
@@ -141,14 +161,17 @@ void RunMessageLoop() {
   platform::ShowMainWindow();
   RepaintRequested = true;
   platform::TInputEvent event;
+  TFramePacer pacer(platform::RefreshPeriodSeconds());
   while (!terminated) {
+    // Input is handled as it comes; between frames the loop blocks.
+    while (!terminated && platform::WaitInputEvent(event, pacer.MsToNextFrame()))
+      ShowingErrors([&] { DispatchEvent(event); });
     while (!terminated && platform::PollInputEvent(event)) ShowingErrors([&] { DispatchEvent(event); });
     if (terminated) break;
-    // The queue is empty: one frame, then its repaint, which paces the loop.
+    pacer.FrameStarted();
     if (IdleHandlerInstalled()) ShowingErrors(IdleLoop);
     platform::ReportFrameHandled();
-    if (RepaintRequested && Repaint()) continue;
-    if (platform::WaitInputEvent(event, -1)) ShowingErrors([&] { DispatchEvent(event); });
+    if (RepaintRequested) Repaint();
   }
 }
 

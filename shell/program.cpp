@@ -21,8 +21,10 @@ int RunProgram() {
     platform::StopVideo();
     return exitCode;
   }
-  InstallSubsystems();
+  // The loading picture first: the subsystems' wiring sets up fonts, which
+  // the picture does not need.
   ShowLoadingPicture();
+  InstallSubsystems();
   // A window that cannot be created ends the program after the error box;
   // errors inside the creation handler are its own to show.
   const bool opened = ShowingErrors(OpenMainWindow);

@@ -37,9 +37,10 @@ void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   int w = width;
   int h = height;
   if (w == 0 || h == 0) {
-    auto window = platform::QueryMainWindow();
-    w = window ? window->ClientWidth : MainClientWidth;
-    h = window ? window->ClientHeight : MainClientHeight;
+    // The scene's size, never the window's: a window resized from outside
+    // (a tiling window manager) must not carry its size into the mode.
+    w = MainClientWidth;
+    h = MainClientHeight;
   }
   if (datafiles::FullScreen) {
     // A refused mode must not leave a game that believes it is full screen.

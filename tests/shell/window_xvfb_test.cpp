@@ -150,3 +150,14 @@ TEST_F(XvfbWindowTest, FullScreenAndBackRestoresTheWindow) {
   EXPECT_EQ(mode->Height, desktop->Height);
   EXPECT_EQ(mode->BitsPerPixel, desktop->BitsPerPixel);
 }
+
+TEST_F(XvfbWindowTest, AWindowResizedFromOutsideGetsTheScenesSizeBack) {
+  Start("1024x768x24");
+  // As a tiling window manager would, ignoring the fixed size.
+  const std::string resize = "DISPLAY=" + server_->Name() + " xdotool search --name '^Kelvane$' windowsize %@ 1000 700";
+  ASSERT_EQ(std::system(resize.c_str()), 0);
+  ASSERT_TRUE(Eventually([] { return XWindowInfo()["Width"] == "1000" && QueryMainWindow()->ClientWidth == 1000; }));
+  datafiles::FullScreen = false;
+  SetScreenMode(0, 0, false);
+  EXPECT_TRUE(Eventually([] { return WindowedAt(112, 84); }));
+}

@@ -1,0 +1,91 @@
+// The real program under Xvfb with its window made larger from outside, as a
+// tiling window manager does: the scene stays unscaled at the top-left corner
+// and a click lands on the cell under the pointer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "datafiles/config.h"
+#include "datafiles/encrypt.h"
+#include "datafiles/globals.h"
+#include "game/board.h"
+#include "game/puzzles.h"
+#include "game/savedgame.h"
+#include "tests/e2e/game_process.h"
+#include "tests/e2e/window_picture.h"
+#include "tests/shell/xvfb_display.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Origin = 30, Cell = 60, Square = 20;
+// The board and its frame; the clock beside it changes by itself.
+constexpr int BoardEdge = 580;
+
+TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicksHitTheCellUnderThePointer) {
+  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd")) {
+    GTEST_SKIP() << "the data folder has no background set yet";
+  }
+  // Large enough that the grown window stays whole on the screen, as reading it back needs.
+  testing_support::XvfbDisplay display("1600x1200x24");
+  ASSERT_TRUE(display.Started());
+  testing_support::ScratchDir scratch;
+  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
+  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
+  fs::current_path(scratch.Path() / "DATAS");
+  datafiles::FileKey = datafiles::DefaultFileKey;
+  datafiles::Language = 0;
+  datafiles::FullScreen = false;
+  datafiles::SaveFirstIntCfg();
+  game::ResetBoardState();
+  game::InitBoard();
+  game::NewGame("");
+  datafiles::PlayerName = "Ann";
+  game::SaveGame("Temp");
+  int ex = -1, ey = -1;
+  for (int y = 0; y <= game::MaxIndex && ex < 0; ++y) {
+    for (int x = 0; x <= game::MaxIndex && ex < 0; ++x) {
+      if (!game::CellAt(x, y).Given && game::CellAt(x, y).Value == 0) ex = x, ey = y;
+    }
+  }
+  ASSERT_GE(ex, 0);
+  const int digit = std::abs(game::CellAt(ex, ey).Solution);
+
+  {
+    e2etest::Game game(scratch.Path(), display.Name());
+    const std::string window = game.Window();
+    ASSERT_FALSE(window.empty());
+    game.Xdo("mousemove 0 0");  // off the window: nothing lit on the board
+    game.Settle();
+    const auto before = e2etest::ReadWindowPicture(display.Name(), window);
+    ASSERT_EQ(before.Width, 800);
+
+    game.Xdo("windowsize " + window + " 1000 750");
+    game.Settle();
+    game.Settle();
+    const auto after = e2etest::ReadWindowPicture(display.Name(), window);
+    ASSERT_EQ(after.Width, 1000);
+    ASSERT_EQ(after.Height, 750);
+    int differing = 0, litOutside = 0;
+    for (int y = 0; y < BoardEdge; ++y) {
+      for (int x = 0; x < BoardEdge; ++x) differing += before.At(x, y) != after.At(x, y);
+    }
+    for (int y = 0; y < 750; ++y) {
+      for (int x = 800; x < 1000; ++x) litOutside += after.At(x, y) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "the board is no longer where it was, pixel for pixel";
+    EXPECT_EQ(litOutside, 0) << "the scene reaches past its 800 pixels";
+
+    const int i = (digit - 1) % 3, j = (digit - 1) / 3;
+    game.ClickAt(Origin + ex * Cell + i * Square + Square / 2, Origin + ey * Cell + j * Square + Square / 2, 1);
+    EXPECT_EQ(game.Close(), 0);
+  }
+  game::ResetBoardState();
+  game::InitBoard();
+  game::LoadGame("Temp");
+  EXPECT_EQ(game::CellAt(ex, ey).Value, digit);
+}
+
+}  // namespace
