@@ -19,16 +19,14 @@ std::function<bool(WriteStep)> InjectWriteFault;
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Lower(std::string s) {
+std::string LowerAscii(std::string s) {
   for (auto& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return s;
 }
 
-std::vector<std::string> SplitLogical(const std::string& name) {
+std::vector<std::string> LogicalNameParts(const std::string& name) {
   std::vector<std::string> parts;
   std::string current;
   for (char c : name) {
@@ -42,6 +40,8 @@ std::vector<std::string> SplitLogical(const std::string& name) {
   if (!current.empty()) parts.push_back(current);
   return parts;
 }
+
+namespace {
 
 bool Injected(WriteStep step) { return InjectWriteFault && InjectWriteFault(step); }
 
@@ -75,7 +75,7 @@ fs::path DiskPath(const std::string& logicalName) {
   if (fs::exists(exact, ec)) return exact;
 
   fs::path current = (!plain.empty() && plain[0] == '/') ? fs::path("/") : fs::path();
-  auto parts = SplitLogical(logicalName);
+  auto parts = LogicalNameParts(logicalName);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     fs::path direct = current / parts[i];
     if (fs::exists(direct, ec)) {
@@ -83,11 +83,11 @@ fs::path DiskPath(const std::string& logicalName) {
       continue;
     }
     fs::path folder = current.empty() ? fs::path(".") : current;
-    std::string wanted = Lower(parts[i]);
+    std::string wanted = LowerAscii(parts[i]);
     bool found = false;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       std::string entry = it->path().filename().string();
-      if (Lower(entry) == wanted) {
+      if (LowerAscii(entry) == wanted) {
         current /= entry;
         found = true;
         break;
@@ -184,11 +184,11 @@ std::vector<std::string> ListFiles(const std::string& folderLogical, const std::
   std::vector<std::string> names;
   std::error_code ec;
   fs::path folder = DiskPath(folderLogical);
-  std::string wanted = Lower(suffix);
+  std::string wanted = LowerAscii(suffix);
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     std::string entry = it->path().filename().string();
-    if (entry.size() >= wanted.size() && Lower(entry.substr(entry.size() - wanted.size())) == wanted) {
+    if (entry.size() >= wanted.size() && LowerAscii(entry.substr(entry.size() - wanted.size())) == wanted) {
       names.push_back(entry);
     }
   }

@@ -39,6 +39,7 @@
 #include "game/board.h"
 #include "game/puzzles.h"
 #include "game/savedgame.h"
+#include "tests/e2e/game_folder.h"
 
 namespace fs = std::filesystem;
 using namespace wholeprogram;
@@ -94,15 +95,7 @@ Program Kelvane(const std::string& label, const fs::path& exe, const Options& o)
     const fs::path here = fs::current_path();
     fs::current_path(folder / "DATAS");
     fs::create_directories("SAVED");
-    datafiles::FileKey = datafiles::DefaultFileKey;
-    datafiles::Language = 0;
-    datafiles::FullScreen = false;
-    datafiles::SaveFirstIntCfg();
-    game::ResetBoardState();
-    game::InitBoard();
-    game::NewGame("");
-    datafiles::PlayerName = "Ann";
-    game::SaveGame("Temp");
+    e2etest::SaveGameInPlay("Ann");
     fs::current_path(here);
     fs::create_directories(folder / "kept");
     fs::copy(folder / "DATAS" / "FIRSTINT.CFG", folder / "kept" / "FIRSTINT.CFG");

@@ -21,6 +21,7 @@
 #include "game/savedgame.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/test_support.h"
@@ -64,20 +65,10 @@ TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
   testing_support::XvfbDisplay display("1024x768x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;
-  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
-  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
-  fs::current_path(scratch.Path() / "DATAS");
+  e2etest::CopyGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
 
   // The saved game the player resumes: a puzzle of the data folder, a name.
-  datafiles::FileKey = datafiles::DefaultFileKey;
-  datafiles::Language = 0;
-  datafiles::FullScreen = false;
-  datafiles::SaveFirstIntCfg();
-  game::ResetBoardState();
-  game::InitBoard();
-  game::NewGame("");
-  datafiles::PlayerName = "Ann";
-  game::SaveGame("Temp");
+  e2etest::SaveGameInPlay("Ann");
   const Snapshot before = ReadTemp();
 
   int ex = -1, ey = -1, mx = -1, my = -1, cx = -1, cy = -1;

@@ -16,6 +16,7 @@
 #include "game/board.h"
 #include "game/puzzles.h"
 #include "game/savedgame.h"
+#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/test_support.h"
@@ -62,19 +63,9 @@ TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) 
   testing_support::XvfbDisplay display("1024x768x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;
-  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
-  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
   fs::create_directories(scratch.Path() / "home");
-  fs::current_path(scratch.Path() / "DATAS");
-  datafiles::FileKey = datafiles::DefaultFileKey;
-  datafiles::Language = 0;
-  datafiles::FullScreen = false;
-  datafiles::SaveFirstIntCfg();
-  game::ResetBoardState();
-  game::InitBoard();
-  game::NewGame("");
-  datafiles::PlayerName = "Ann";
-  game::SaveGame("Temp");
+  e2etest::CopyGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
+  e2etest::SaveGameInPlay("Ann");
 
   setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(service.Port())).c_str(), 1);
   const char* home = std::getenv("HOME");

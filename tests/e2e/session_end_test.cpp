@@ -19,6 +19,7 @@
 #include "game/savedgame.h"
 #include "platform/displayloss.h"
 #include "platform/files.h"
+#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/test_support.h"
@@ -57,19 +58,9 @@ class SessionEnd : public ::testing::Test {
         !fs::exists(fs::path(KELVANE_DATAS_DIR) / "SUDOKUS")) {
       GTEST_SKIP() << "the data folder has no background set or puzzles yet";
     }
-    fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
-    fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
-    fs::current_path(scratch.Path() / "DATAS");
+    e2etest::CopyGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
     // A game in play with a name, so the first frames are play, not the name page.
-    datafiles::FileKey = datafiles::DefaultFileKey;
-    datafiles::Language = 0;
-    datafiles::FullScreen = false;
-    datafiles::SaveFirstIntCfg();
-    game::ResetBoardState();
-    game::InitBoard();
-    game::NewGame("");
-    datafiles::PlayerName = "Ann";
-    game::SaveGame("Temp");
+    e2etest::SaveGameInPlay("Ann");
     for (int y = 0; y <= game::MaxIndex && cellX < 0; ++y) {
       for (int x = 0; x <= game::MaxIndex && cellX < 0; ++x) {
         if (!game::Board.Cells[x][y].Given && game::Board.Cells[x][y].Value == 0) cellX = x, cellY = y;

@@ -11,6 +11,7 @@
 #include "game/board.h"
 #include "game/puzzles.h"
 #include "game/savedgame.h"
+#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/window_picture.h"
 #include "tests/shell/xvfb_display.h"
@@ -32,18 +33,8 @@ TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicks
   testing_support::XvfbDisplay display("1600x1200x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;
-  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
-  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
-  fs::current_path(scratch.Path() / "DATAS");
-  datafiles::FileKey = datafiles::DefaultFileKey;
-  datafiles::Language = 0;
-  datafiles::FullScreen = false;
-  datafiles::SaveFirstIntCfg();
-  game::ResetBoardState();
-  game::InitBoard();
-  game::NewGame("");
-  datafiles::PlayerName = "Ann";
-  game::SaveGame("Temp");
+  e2etest::CopyGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
+  e2etest::SaveGameInPlay("Ann");
   int ex = -1, ey = -1;
   for (int y = 0; y <= game::MaxIndex && ex < 0; ++y) {
     for (int x = 0; x <= game::MaxIndex && ex < 0; ++x) {
