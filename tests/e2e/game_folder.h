@@ -22,6 +22,16 @@ inline void CopyGameFolder(const std::filesystem::path& folder, const std::files
   fs::current_path(folder / "DATAS");
 }
 
+// The same as a first start finds it: none of the files the game writes.
+inline void CopyFreshGameFolder(const std::filesystem::path& folder, const std::filesystem::path& program,
+                                const std::filesystem::path& datas) {
+  CopyGameFolder(folder, program, datas);
+  for (const char* written : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT", "SAVED/Temp.G8"}) {
+    std::filesystem::remove(written);
+  }
+  datafiles::FileKey = datafiles::DefaultFileKey;
+}
+
 // In the current data folder: settings in a window, English, and a new puzzle
 // saved as the game in play of `player`.
 inline void SaveGameInPlay(const std::string& player) {

@@ -10,6 +10,7 @@
 #include "datafiles/config.h"
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
+#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/test_support.h"
@@ -42,13 +43,7 @@ TEST(KeyboardEndToEnd, TheOptionsAndTheQuitPageAreUsedByKeysAlone) {
   testing_support::XvfbDisplay display("1024x768x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;
-  fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
-  fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);
-  for (const char* written : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT", "SAVED/Temp.G8"}) {
-    fs::remove(scratch.Path() / "DATAS" / written);
-  }
-  fs::current_path(scratch.Path() / "DATAS");
-  datafiles::FileKey = datafiles::DefaultFileKey;
+  e2etest::CopyFreshGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
 
   // The first start asks for a name; the close keeps it and the game.
   {
