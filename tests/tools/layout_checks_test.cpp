@@ -128,7 +128,8 @@ class MenuLayoutTest : public ::testing::Test {
     for (int page : kPages) {
       for (const std::string suffix : {"", "-L1"}) {
         const std::string name = std::to_string(page) + suffix + ".txt";
-        std::vector<std::string> lines = datagen::ReadAssetLines(writer, "Menu/" + name);
+        std::vector<std::string> lines = datagen::ReadAssetLines(
+            writer, suffix.empty() ? "Menu/layout/" + std::to_string(page) + ".txt" : "Menu/" + name);
         if (edit) edit(name, lines);
         pages.push_back(datagen::menus::ReadPageLayout(page, name, lines));
       }

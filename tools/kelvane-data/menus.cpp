@@ -12,7 +12,7 @@ namespace datagen {
 
 namespace {
 
-// The pages the menu has; each has an English file and a German "-L1" file.
+// The pages the menu has; each has an English file in layout/ and a German "-L1" file.
 constexpr int kPages[] = {1, 10, 11, 12, 20, 97, 98, 99};
 
 std::uint8_t Channel(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
@@ -44,7 +44,8 @@ std::vector<menus::PageLayout> ShippedPages(DataWriter& writer) {
   for (const int page : kPages) {
     for (const std::string suffix : {"", "-L1"}) {
       const std::string name = std::to_string(page) + suffix + ".txt";
-      const std::vector<std::string> lines = ReadAssetLines(writer, "Menu/" + name);
+      const std::vector<std::string> lines =
+          ReadAssetLines(writer, suffix.empty() ? "Menu/layout/" + std::to_string(page) + ".txt" : "Menu/" + name);
       pages.push_back(menus::ReadPageLayout(page, (writer.Assets() / "Menu" / name).string(), lines));
       writer.AddText("Menu\\" + name, lines);
     }
