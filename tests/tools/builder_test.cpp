@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/test_support.h"
 
@@ -116,6 +117,19 @@ TEST_F(BuilderTest, DamagedSeedsNameFileAndLine) {
 TEST_F(BuilderTest, MissingAssetIsNamed) {
   fs::remove(assets_ / "Langs/GAME-L1.txt");
   EXPECT_NE(BuildError(datagen::BuildTexts).find("GAME-L1.txt"), std::string::npos);
+}
+
+// A caption one language lacks stops the build: the page, the key, the language.
+TEST_F(BuilderTest, MissingCaptionNamesPageKeyAndLanguage) {
+  std::ifstream in(assets_ / "Menu/captions-L1.txt", std::ios::binary);
+  std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string line = "options.title = Optionen\n";
+  ASSERT_NE(table.find(line), std::string::npos);
+  Replace("Menu/captions-L1.txt", table.erase(table.find(line), line.size()));
+  EXPECT_NE(
+      BuildError(datagen::BuildMenus)
+          .find("Menu/layout/10.txt:3: the caption 'options.title' is missing from Menu/captions-L1.txt (German)"),
+      std::string::npos);
 }
 
 // German texts reach the game as Windows-1252: one byte per umlaut.

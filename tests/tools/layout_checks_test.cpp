@@ -21,13 +21,12 @@
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/menu_checks.h"
+#include "tools/kelvane-data/menu_pages.h"
 #include "tools/kelvane-data/splash.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kPages[] = {1, 10, 11, 12, 20, 97, 98, 99};
 
 // The message of the BuildError `check` raises; empty when it passes.
 template <typename Check>
@@ -125,14 +124,9 @@ class MenuLayoutTest : public ::testing::Test {
       const std::function<void(const std::string&, std::vector<std::string>&)>& edit = {}) {
     datagen::DataWriter writer(scratch_.Path() / "out", fs::path(KELVANE_SOURCE_DIR) / "assets");
     std::vector<datagen::menus::PageLayout> pages;
-    for (int page : kPages) {
-      for (const std::string suffix : {"", "-L1"}) {
-        const std::string name = std::to_string(page) + suffix + ".txt";
-        std::vector<std::string> lines = datagen::ReadAssetLines(
-            writer, suffix.empty() ? "Menu/layout/" + std::to_string(page) + ".txt" : "Menu/" + name);
-        if (edit) edit(name, lines);
-        pages.push_back(datagen::menus::ReadPageLayout(page, name, lines));
-      }
+    for (datagen::menus::PageFile& file : datagen::menus::ShippedPageFiles(writer)) {
+      if (edit) edit(file.name, file.lines);
+      pages.push_back(datagen::menus::ReadPageLayout(file.page, file.name, file.lines));
     }
     return pages;
   }
@@ -199,7 +193,9 @@ TEST_F(MenuLayoutTest, ReadsEveryPageAsTheGameBuildsIt) {
   shell::ResetPageActions();
   shell::ResetMenu();
   // The start actions fill contents, not places; they need the game around them.
-  for (int page : kPages) shell::PageActions[static_cast<std::uint8_t>(page)].Start = [](std::uint8_t) {};
+  for (const auto& layout : pages) {
+    shell::PageActions[static_cast<std::uint8_t>(layout.page)].Start = [](std::uint8_t) {};
+  }
   for (const auto& layout : pages) {
     SCOPED_TRACE(layout.file);
     datafiles::Language = layout.file.find("-L1") != std::string::npos ? 1 : 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The builder's checks of the menu pages against their pictures: where the
 // page files place controls, read as the game's page builder reads them, and
-// what lies under each control.
+// what lies under each control. The sections' lines: assets/Menu/README.md.
 #include <string>
 #include <vector>
 
