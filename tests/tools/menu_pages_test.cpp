@@ -22,17 +22,17 @@ template <typename Check>
 std::string Refusal(Check check) {
   try {
     check();
-  } catch (const datagen::BuildError& e) {
+  } catch (const kelvane_data::BuildError& e) {
     return e.what();
   }
   return "";
 }
 
 TEST(MenuPages, KeyLinesTakeTheLanguagesTextAndEveryOtherLineStays) {
-  const datagen::menus::CaptionTable table =
-      datagen::menus::ReadCaptionTable("captions-L1.txt", "German",
-                                       {"# a comment", "", "p.title = Optionen", "p.hint =  Zwei~Zeilen~",
-                                        "p.blank =", "p.sum = 1 = 1 ", "p.width = 260"});
+  const kelvane_data::menus::CaptionTable table =
+      kelvane_data::menus::ReadCaptionTable("captions-L1.txt", "German",
+                                            {"# a comment", "", "p.title = Optionen", "p.hint =  Zwei~Zeilen~",
+                                             "p.blank =", "p.sum = 1 = 1 ", "p.width = 260"});
   // Each layout line and what the page file gets for it.
   const std::pair<std::string, std::string> lines[] = {
       {"[SETTINGS]", "[SETTINGS]"},
@@ -52,7 +52,7 @@ TEST(MenuPages, KeyLinesTakeTheLanguagesTextAndEveryOtherLineStays) {
     layout.push_back(in);
     expected.push_back(out);
   }
-  EXPECT_EQ(datagen::menus::ExpandLayout("layout/10.txt", layout, table), expected);
+  EXPECT_EQ(kelvane_data::menus::ExpandLayout("layout/10.txt", layout, table), expected);
 }
 
 TEST(MenuPages, FaultsNameTheFileLineKeyAndLanguage) {
@@ -68,8 +68,8 @@ TEST(MenuPages, FaultsNameTheFileLineKeyAndLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal);
     const std::string message = Refusal([&] {
-      const auto table = datagen::menus::ReadCaptionTable("captions-L1.txt", "German", c.table);
-      datagen::menus::ExpandLayout("layout/10.txt", {"[SETTINGS]", "{p.a}"}, table);
+      const auto table = kelvane_data::menus::ReadCaptionTable("captions-L1.txt", "German", c.table);
+      kelvane_data::menus::ExpandLayout("layout/10.txt", {"[SETTINGS]", "{p.a}"}, table);
     });
     EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
   }

@@ -7,7 +7,7 @@
 
 #include "platform/bitmap32.h"
 
-namespace datagen::menus {
+namespace kelvane_data::menus {
 
 // A control a page leaves visible, in panel coordinates.
 struct ControlBox {
@@ -49,4 +49,4 @@ double BusyShare(const platform::TBitmap32& picture, int left, int top, int widt
 void CheckCalmUnderControls(const std::vector<PageLayout>& pages, const std::string& pictureName,
                             const platform::TBitmap32& picture);
 
-}  // namespace datagen::menus
+}  // namespace kelvane_data::menus

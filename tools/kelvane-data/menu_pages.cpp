@@ -1,6 +1,6 @@
 #include "tools/kelvane-data/menu_pages.h"
 
-namespace datagen::menus {
+namespace kelvane_data::menus {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::vector<PageFile> ShippedPageFiles(const DataWriter& writer) {
   return pages;
 }
 
-}  // namespace datagen::menus
+}  // namespace kelvane_data::menus

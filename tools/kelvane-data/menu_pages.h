@@ -8,7 +8,7 @@
 
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen::menus {
+namespace kelvane_data::menus {
 
 // One language's captions, key to the whole line the page file gets.
 struct CaptionTable {
@@ -38,4 +38,4 @@ struct PageFile {
 // Every page in every language, from the sources under `writer`'s assets.
 std::vector<PageFile> ShippedPageFiles(const DataWriter& writer);
 
-}  // namespace datagen::menus
+}  // namespace kelvane_data::menus

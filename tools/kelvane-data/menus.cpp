@@ -9,7 +9,7 @@
 #include "tools/kelvane-data/menu_checks.h"
 #include "tools/kelvane-data/menu_pages.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -65,4 +65,4 @@ void BuildMenus(DataWriter& writer) {
   AddMenuPicture(writer, pages, "Dialog.K5G", Backdrop(360, 160));
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data
