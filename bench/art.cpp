@@ -22,8 +22,8 @@ fs::path Scratch(const std::string& what) {
 void BM_BuildArt(benchmark::State& state) {
   const fs::path out = Scratch("art");
   for (auto _ : state) {
-    datagen::DataWriter writer(out, out);
-    datagen::BuildArt(writer);
+    kelvane_data::DataWriter writer(out, out);
+    kelvane_data::BuildArt(writer);
   }
   fs::remove_all(out);
 }
@@ -32,8 +32,8 @@ BENCHMARK(BM_BuildArt)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTim
 void BM_WriteSameFilesBaseline(benchmark::State& state) {
   const fs::path source = Scratch("art-source"), out = Scratch("art-copy");
   {
-    datagen::DataWriter writer(source, source);
-    datagen::BuildArt(writer);
+    kelvane_data::DataWriter writer(source, source);
+    kelvane_data::BuildArt(writer);
   }
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
@@ -44,7 +44,7 @@ void BM_WriteSameFilesBaseline(benchmark::State& state) {
     files.emplace_back(name, std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {}));
   }
   for (auto _ : state) {
-    datagen::DataWriter writer(out, out);
+    kelvane_data::DataWriter writer(out, out);
     for (const auto& [name, bytes] : files) writer.AddFile(name, bytes);
   }
   fs::remove_all(source);

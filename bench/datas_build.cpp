@@ -47,8 +47,8 @@ BENCHMARK(BM_WholeDatasBuild)->UseRealTime()->Iterations(5)->Unit(benchmark::kMi
 void BM_BuildPuzzles(benchmark::State& state) {
   fs::path out = ScratchOut();
   for (auto _ : state) {
-    datagen::DataWriter writer(out, fs::path(KELVANE_SOURCE_DIR) / "assets");
-    datagen::BuildPuzzles(writer);
+    kelvane_data::DataWriter writer(out, fs::path(KELVANE_SOURCE_DIR) / "assets");
+    kelvane_data::BuildPuzzles(writer);
   }
   fs::remove_all(out);
 }

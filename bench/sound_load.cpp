@@ -31,7 +31,7 @@ std::vector<std::string> SoundFiles() {
 
 // What the tune would take decoded whole in the mixer's format (16-bit
 // stereo): its length comes from the builder that made it.
-double WholeDecodeBytes() { return static_cast<double>(datagen::RenderTune("Autumn").left.size()) * 4.0; }
+double WholeDecodeBytes() { return static_cast<double>(kelvane_data::RenderTune("Autumn").left.size()) * 4.0; }
 
 void BM_ReadFilesBaseline(benchmark::State& state) {
   auto files = SoundFiles();

@@ -2,6 +2,7 @@
 // Menu pages from their page files: each file lays out the menu controls on the
 // panel, section by section, runs the page's start action where it says so and
 // names the page-leave code; the panel's picture is loaded when its name changes.
+// Each section kind's lines are listed in assets/Menu/README.md.
 #include <cstdint>
 #include <string>
 

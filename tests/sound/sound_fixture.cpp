@@ -50,11 +50,11 @@ void SoundTest::WriteCoded(const std::string& logicalName, std::vector<std::uint
 
 namespace {
 
-datagen::Signal Tone(double seconds, double frequency) {
-  datagen::Signal s(static_cast<std::size_t>(seconds * datagen::SynthRate));
+kelvane_data::Signal Tone(double seconds, double frequency) {
+  kelvane_data::Signal s(static_cast<std::size_t>(seconds * kelvane_data::SynthRate));
   for (std::size_t i = 0; i < s.size(); ++i) {
     s[i] = static_cast<float>(
-        0.5 * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / datagen::SynthRate));
+        0.5 * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / kelvane_data::SynthRate));
   }
   return s;
 }
@@ -62,12 +62,12 @@ datagen::Signal Tone(double seconds, double frequency) {
 }  // namespace
 
 std::vector<std::uint8_t> SoundTest::ToneWav(double seconds, double frequency) {
-  return datagen::EncodeWav(Tone(seconds, frequency));
+  return kelvane_data::EncodeWav(Tone(seconds, frequency));
 }
 
 std::vector<std::uint8_t> SoundTest::ToneOgg(double seconds, double frequency) {
-  datagen::Signal tone = Tone(seconds, frequency);
-  return datagen::EncodeOggVorbis({tone, tone}, datagen::SynthRate, 0.3f, 7);
+  kelvane_data::Signal tone = Tone(seconds, frequency);
+  return kelvane_data::EncodeOggVorbis({tone, tone}, kelvane_data::SynthRate, 0.3f, 7);
 }
 
 void SoundTest::CopyFromDatas(const std::string& logicalName) {

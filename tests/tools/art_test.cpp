@@ -477,8 +477,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, PickerArtTest,
 TEST(ArtBuild, TwoBuildsWriteTheSameBytes) {
   testing_support::ScratchDir scratch;
   for (const char* out : {"one", "two"}) {
-    datagen::DataWriter writer(scratch.Path() / out, scratch.Path());
-    datagen::BuildArt(writer);
+    kelvane_data::DataWriter writer(scratch.Path() / out, scratch.Path());
+    kelvane_data::BuildArt(writer);
   }
   std::size_t files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(scratch.Path() / "one")) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/test_support.h"
 
@@ -28,11 +29,11 @@ class BuilderTest : public ::testing::Test {
     std::ofstream(assets_ / relative, std::ios::binary | std::ios::trunc) << content;
   }
 
-  std::string BuildError(void (*part)(datagen::DataWriter&)) {
-    datagen::DataWriter writer(scratch_.Path() / "out", assets_);
+  std::string BuildError(void (*part)(kelvane_data::DataWriter&)) {
+    kelvane_data::DataWriter writer(scratch_.Path() / "out", assets_);
     try {
       part(writer);
-    } catch (const datagen::BuildError& e) {
+    } catch (const kelvane_data::BuildError& e) {
       return e.what();
     }
     return "";
@@ -62,7 +63,7 @@ TEST_F(BuilderTest, DamagedLanguageFileNamesFileAndLine) {
   for (const Case& c : cases) {
     FreshAssets();
     Replace(c.file, c.content);
-    std::string message = BuildError(datagen::BuildTexts);
+    std::string message = BuildError(kelvane_data::BuildTexts);
     EXPECT_NE(message.find(c.where), std::string::npos) << c.file << ": " << message;
   }
 }
@@ -87,7 +88,7 @@ TEST_F(BuilderTest, PrintFooterLineIsPresentAndNoPlaceholder) {
     SCOPED_TRACE(c.footer == nullptr ? "no footer" : c.footer);
     FreshAssets();
     Replace("Langs/GAME.txt", game + (c.footer == nullptr ? "" : std::string(c.footer) + "\n"));
-    const std::string message = BuildError(datagen::BuildTexts);
+    const std::string message = BuildError(kelvane_data::BuildTexts);
     if (*c.refusal == '\0') {
       EXPECT_EQ(message, "");
     } else {
@@ -108,20 +109,33 @@ TEST_F(BuilderTest, DamagedSeedsNameFileAndLine) {
   for (const Case& c : cases) {
     FreshAssets();
     Replace("SUDOKUS/seeds.txt", c.content);
-    std::string message = BuildError(datagen::BuildPuzzles);
+    std::string message = BuildError(kelvane_data::BuildPuzzles);
     EXPECT_NE(message.find(c.where), std::string::npos) << c.content << ": " << message;
   }
 }
 
 TEST_F(BuilderTest, MissingAssetIsNamed) {
   fs::remove(assets_ / "Langs/GAME-L1.txt");
-  EXPECT_NE(BuildError(datagen::BuildTexts).find("GAME-L1.txt"), std::string::npos);
+  EXPECT_NE(BuildError(kelvane_data::BuildTexts).find("GAME-L1.txt"), std::string::npos);
+}
+
+// A caption one language lacks stops the build: the page, the key, the language.
+TEST_F(BuilderTest, MissingCaptionNamesPageKeyAndLanguage) {
+  std::ifstream in(assets_ / "Menu/captions-L1.txt", std::ios::binary);
+  std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string line = "options.title = Optionen\n";
+  ASSERT_NE(table.find(line), std::string::npos);
+  Replace("Menu/captions-L1.txt", table.erase(table.find(line), line.size()));
+  EXPECT_NE(
+      BuildError(kelvane_data::BuildMenus)
+          .find("Menu/layout/10.txt:3: the caption 'options.title' is missing from Menu/captions-L1.txt (German)"),
+      std::string::npos);
 }
 
 // German texts reach the game as Windows-1252: one byte per umlaut.
 TEST_F(BuilderTest, GermanTextsAreWindows1252) {
-  datagen::DataWriter writer(scratch_.Path() / "out", assets_);
-  datagen::BuildTexts(writer);
+  kelvane_data::DataWriter writer(scratch_.Path() / "out", assets_);
+  kelvane_data::BuildTexts(writer);
   fs::current_path(scratch_.Path() / "out");
   std::vector<std::string> lines = testing_support::ReadCodedLines("Langs\\GAME-L1.txt");
   ASSERT_GE(lines.size(), 12u);
@@ -137,9 +151,9 @@ namespace {
 // puzzles, on however many threads, matches the DATAS the build made.
 TEST_F(BuilderTest, RebuildGivesTheSameBytes) {
   fs::path out = scratch_.Path() / "again";
-  datagen::DataWriter writer(out, fs::path(KELVANE_SOURCE_DIR) / "assets");
-  datagen::BuildTexts(writer);
-  datagen::BuildPuzzles(writer);
+  kelvane_data::DataWriter writer(out, fs::path(KELVANE_SOURCE_DIR) / "assets");
+  kelvane_data::BuildTexts(writer);
+  kelvane_data::BuildPuzzles(writer);
   std::vector<std::string> files = writer.Files();
   ASSERT_EQ(files.size(), 245u);
   for (std::string name : files) {

@@ -21,20 +21,19 @@
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/menu_checks.h"
+#include "tools/kelvane-data/menu_pages.h"
 #include "tools/kelvane-data/splash.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPages[] = {1, 10, 11, 12, 20, 97, 98, 99};
-
 // The message of the BuildError `check` raises; empty when it passes.
 template <typename Check>
 std::string Refusal(Check check) {
   try {
     check();
-  } catch (const datagen::BuildError& e) {
+  } catch (const kelvane_data::BuildError& e) {
     return e.what();
   }
   return "";
@@ -42,11 +41,11 @@ std::string Refusal(Check check) {
 
 // ---- the heads-up display and the picker ----
 
-const datagen::art::PickerArt kShippedPicker{datagen::art::kAtlasW, datagen::art::kPickerFrame,
-                                             datagen::art::kPickerFrame};
+const kelvane_data::art::PickerArt kShippedPicker{kelvane_data::art::kAtlasW, kelvane_data::art::kPickerFrame,
+                                                  kelvane_data::art::kPickerFrame};
 
 std::vector<std::string> HudWith(const std::vector<std::pair<int, int>>& lines) {
-  std::vector<std::string> crd = datagen::art::HudLayoutLines();
+  std::vector<std::string> crd = kelvane_data::art::HudLayoutLines();
   for (const auto& [line, value] : lines) crd[static_cast<std::size_t>(line)] = std::to_string(value);
   return crd;
 }
@@ -81,8 +80,8 @@ TEST(HudLayoutCheck, RefusesItemsInThePickersStripsAndPassesTheShippedLayout) {
     SCOPED_TRACE(c.what);
     for (int n : {8, 3}) {
       const std::string message = Refusal([&] {
-        datagen::art::CheckHudClearOfPicker("Green", HudWith(c.lines), datagen::art::BoardLayoutLines(n), n,
-                                            kShippedPicker);
+        kelvane_data::art::CheckHudClearOfPicker("Green", HudWith(c.lines), kelvane_data::art::BoardLayoutLines(n), n,
+                                                 kShippedPicker);
       });
       // The 4x4 board's strips lie inside the 9x9 board's place: only the
       // shipped layout need pass there too.
@@ -96,8 +95,8 @@ TEST(HudLayoutCheck, RefusesItemsInThePickersStripsAndPassesTheShippedLayout) {
   }
   // The message names the set and the cell; the clock is hit from the picker on the first row.
   const std::string message = Refusal([] {
-    datagen::art::CheckHudClearOfPicker("Night", HudWith(OldHudLayout()), datagen::art::BoardLayoutLines(8), 8,
-                                        kShippedPicker);
+    kelvane_data::art::CheckHudClearOfPicker("Night", HudWith(OldHudLayout()), kelvane_data::art::BoardLayoutLines(8),
+                                             8, kShippedPicker);
   });
   EXPECT_EQ(message.rfind("Night.crd: ", 0), 0u) << message;
   EXPECT_NE(message.find("cell 8,0 of the 9x9 board"), std::string::npos) << message;
@@ -106,11 +105,11 @@ TEST(HudLayoutCheck, RefusesItemsInThePickersStripsAndPassesTheShippedLayout) {
 TEST(HudLayoutCheck, AWiderPickerFrameReachesFurther) {
   // A frame 40 pixels wider reaches from 462 to 654 on the last column: over
   // the new clock too.
-  const datagen::art::PickerArt wide{datagen::art::kAtlasW, datagen::art::kPickerFrame + 40,
-                                     datagen::art::kPickerFrame};
+  const kelvane_data::art::PickerArt wide{kelvane_data::art::kAtlasW, kelvane_data::art::kPickerFrame + 40,
+                                          kelvane_data::art::kPickerFrame};
   const std::string message = Refusal([&] {
-    datagen::art::CheckHudClearOfPicker("Sand", datagen::art::HudLayoutLines(), datagen::art::BoardLayoutLines(8), 8,
-                                        wide);
+    kelvane_data::art::CheckHudClearOfPicker("Sand", kelvane_data::art::HudLayoutLines(),
+                                             kelvane_data::art::BoardLayoutLines(8), 8, wide);
   });
   EXPECT_NE(message.find("the clock"), std::string::npos) << message;
 }
@@ -121,17 +120,13 @@ class MenuLayoutTest : public ::testing::Test {
  protected:
   // The shipped page files as the builder reads them, with `edit` applied to
   // the lines of each.
-  std::vector<datagen::menus::PageLayout> Pages(
+  std::vector<kelvane_data::menus::PageLayout> Pages(
       const std::function<void(const std::string&, std::vector<std::string>&)>& edit = {}) {
-    datagen::DataWriter writer(scratch_.Path() / "out", fs::path(KELVANE_SOURCE_DIR) / "assets");
-    std::vector<datagen::menus::PageLayout> pages;
-    for (int page : kPages) {
-      for (const std::string suffix : {"", "-L1"}) {
-        const std::string name = std::to_string(page) + suffix + ".txt";
-        std::vector<std::string> lines = datagen::ReadAssetLines(writer, "Menu/" + name);
-        if (edit) edit(name, lines);
-        pages.push_back(datagen::menus::ReadPageLayout(page, name, lines));
-      }
+    kelvane_data::DataWriter writer(scratch_.Path() / "out", fs::path(KELVANE_SOURCE_DIR) / "assets");
+    std::vector<kelvane_data::menus::PageLayout> pages;
+    for (kelvane_data::menus::PageFile& file : kelvane_data::menus::ShippedPageFiles(writer)) {
+      if (edit) edit(file.name, file.lines);
+      pages.push_back(kelvane_data::menus::ReadPageLayout(file.page, file.name, file.lines));
     }
     return pages;
   }
@@ -139,20 +134,20 @@ class MenuLayoutTest : public ::testing::Test {
   testing_support::ScratchDir scratch_;
 };
 
-const std::vector<datagen::menus::ShownPicture> kPreviews = {
-    {10, "IMAGE1", "the option previews", datagen::art::kPreviewW, datagen::art::kPreviewH}};
+const std::vector<kelvane_data::menus::ShownPicture> kPreviews = {
+    {10, "IMAGE1", "the option previews", kelvane_data::art::kPreviewW, kelvane_data::art::kPreviewH}};
 
 TEST_F(MenuLayoutTest, PreviewControlMustAgreeWithThePreview) {
-  EXPECT_EQ(Refusal([&] { datagen::menus::CheckPicturesFitControls(Pages(), kPreviews); }), "");
+  EXPECT_EQ(Refusal([&] { kelvane_data::menus::CheckPicturesFitControls(Pages(), kPreviews); }), "");
   // The options page as it shipped: a 200x140 control for the 200x150 previews.
   const std::string message = Refusal([&] {
-    datagen::menus::CheckPicturesFitControls(Pages([](const std::string& name, std::vector<std::string>& lines) {
-                                               if (name.rfind("10", 0) != 0) return;
-                                               auto at = std::find(lines.begin(), lines.end(), "[IMAGE1]");
-                                               ASSERT_NE(at, lines.end());
-                                               at[4] = "140";
-                                             }),
-                                             kPreviews);
+    kelvane_data::menus::CheckPicturesFitControls(Pages([](const std::string& name, std::vector<std::string>& lines) {
+                                                    if (name.rfind("10", 0) != 0) return;
+                                                    auto at = std::find(lines.begin(), lines.end(), "[IMAGE1]");
+                                                    ASSERT_NE(at, lines.end());
+                                                    at[4] = "140";
+                                                  }),
+                                                  kPreviews);
   });
   EXPECT_NE(message.find("10.txt: IMAGE1 is 200x140 but shows the option previews of 200x150 (cut)"), std::string::npos)
       << message;
@@ -174,18 +169,18 @@ platform::TBitmap32 BusyPanelPicture() {
 TEST_F(MenuLayoutTest, MenuPictureMustBeCalmUnderEveryControl) {
   const auto pages = Pages();
   const std::string message =
-      Refusal([&] { datagen::menus::CheckCalmUnderControls(pages, "Panel.K5G", BusyPanelPicture()); });
+      Refusal([&] { kelvane_data::menus::CheckCalmUnderControls(pages, "Panel.K5G", BusyPanelPicture()); });
   EXPECT_NE(message.find("Menu\\Panel.K5G: "), std::string::npos) << message;
   EXPECT_NE(message.find("the picture must be calm where a control stands"), std::string::npos) << message;
   // A plain picture passes; the busy one is no concern of pages showing another picture.
   EXPECT_EQ(Refusal([&] {
-              datagen::menus::CheckCalmUnderControls(pages, "Panel.K5G",
-                                                     platform::TBitmap32(600, 400, platform::Color32(20, 30, 50)));
+              kelvane_data::menus::CheckCalmUnderControls(pages, "Panel.K5G",
+                                                          platform::TBitmap32(600, 400, platform::Color32(20, 30, 50)));
             }),
             "");
-  EXPECT_EQ(Refusal([&] { datagen::menus::CheckCalmUnderControls(pages, "Dialog.K5G", BusyPanelPicture()); }), "");
+  EXPECT_EQ(Refusal([&] { kelvane_data::menus::CheckCalmUnderControls(pages, "Dialog.K5G", BusyPanelPicture()); }), "");
   // The grid under the Quit button alone: a one-pixel line every 22 pixels.
-  EXPECT_GT(datagen::menus::BusyShare(BusyPanelPicture(), 330, 260 - 22, 230, 32), 0.05);
+  EXPECT_GT(kelvane_data::menus::BusyShare(BusyPanelPicture(), 330, 260 - 22, 230, 32), 0.05);
 }
 
 // What the builder reads from the page files is what the game's page builder
@@ -198,7 +193,9 @@ TEST_F(MenuLayoutTest, ReadsEveryPageAsTheGameBuildsIt) {
   shell::ResetPageActions();
   shell::ResetMenu();
   // The start actions fill contents, not places; they need the game around them.
-  for (int page : kPages) shell::PageActions[static_cast<std::uint8_t>(page)].Start = [](std::uint8_t) {};
+  for (const auto& layout : pages) {
+    shell::PageActions[static_cast<std::uint8_t>(layout.page)].Start = [](std::uint8_t) {};
+  }
   for (const auto& layout : pages) {
     SCOPED_TRACE(layout.file);
     datafiles::Language = layout.file.find("-L1") != std::string::npos ? 1 : 0;
@@ -211,7 +208,7 @@ TEST_F(MenuLayoutTest, ReadsEveryPageAsTheGameBuildsIt) {
       for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       shown.push_back(name);
       const auto box = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                    [&](const datagen::menus::ControlBox& b) { return b.name == name; });
+                                    [&](const kelvane_data::menus::ControlBox& b) { return b.name == name; });
       ASSERT_NE(box, layout.controls.end()) << name;
       EXPECT_EQ(box->left, c->Left) << name;
       EXPECT_EQ(box->top, c->Top) << name;
@@ -230,33 +227,34 @@ TEST_F(MenuLayoutTest, ReadsEveryPageAsTheGameBuildsIt) {
 
 TEST(PageLayoutReader, NamesTheFileAndLineOfABadValue) {
   const std::vector<std::string> lines = {"[BUTTON1]", "button", "OK", "9", "-1", "0", "24", "x", "86", "28"};
-  const std::string message = Refusal([&] { datagen::menus::ReadPageLayout(1, "1.txt", lines); });
+  const std::string message = Refusal([&] { kelvane_data::menus::ReadPageLayout(1, "1.txt", lines); });
   EXPECT_NE(message.find("1.txt:8: 'x' is not a number"), std::string::npos) << message;
-  const std::string shortFile = Refusal(
-      [&] { datagen::menus::ReadPageLayout(1, "1.txt", std::vector<std::string>(lines.begin(), lines.begin() + 7)); });
+  const std::string shortFile = Refusal([&] {
+    kelvane_data::menus::ReadPageLayout(1, "1.txt", std::vector<std::string>(lines.begin(), lines.begin() + 7));
+  });
   EXPECT_NE(shortFile.find("1.txt:8: missing line"), std::string::npos) << shortFile;
 }
 
 // ---- the loading picture ----
 
 TEST(SplashComposition, NothingIsCutOrUnderTheTexts) {
-  using datagen::splash::Composition;
-  const Composition shipped = datagen::splash::Compose(164, 37, 90, 13);
-  EXPECT_EQ(Refusal([&] { datagen::splash::CheckComposition("Start.K5G", shipped); }), "");
+  using kelvane_data::splash::Composition;
+  const Composition shipped = kelvane_data::splash::Compose(164, 37, 90, 13);
+  EXPECT_EQ(Refusal([&] { kelvane_data::splash::CheckComposition("Start.K5G", shipped); }), "");
   // The picture as it shipped: a grid of 26-pixel cells from (190, 40), 235
   // pixels wide in a picture 350 wide, under a title centred on the picture.
   Composition old = shipped;
   old.grid = {190, 40, 9 * 26 + 1, 9 * 26 + 1};
   old.title = {(350 - 170) / 2, 80, 170, 45};
   old.note = {(350 - 90) / 2, 200, 90, 13};
-  EXPECT_EQ(Refusal([&] { datagen::splash::CheckComposition("Start.K5G", old); }),
+  EXPECT_EQ(Refusal([&] { kelvane_data::splash::CheckComposition("Start.K5G", old); }),
             "Start.K5G: the grid is cut at the edge");
   old.grid = {150, 20, 180, 180};
-  EXPECT_EQ(Refusal([&] { datagen::splash::CheckComposition("Start.K5G", old); }),
+  EXPECT_EQ(Refusal([&] { kelvane_data::splash::CheckComposition("Start.K5G", old); }),
             "Start.K5G: the grid runs under the title");
   // Too long a note for the room beside the grid is cut, not drawn under it.
-  const Composition wide = datagen::splash::Compose(164, 37, 400, 13);
-  EXPECT_EQ(Refusal([&] { datagen::splash::CheckComposition("Start.K5G", wide); }),
+  const Composition wide = kelvane_data::splash::Compose(164, 37, 400, 13);
+  EXPECT_EQ(Refusal([&] { kelvane_data::splash::CheckComposition("Start.K5G", wide); }),
             "Start.K5G: the note is cut at the edge");
 }
 

@@ -16,7 +16,7 @@
 #include "tools/kelvane-data/music.h"
 #include "tools/kelvane-data/sounds.h"
 
-using namespace datagen;
+using namespace kelvane_data;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/canvas.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 namespace {
 
@@ -678,4 +678,4 @@ Jobs BackgroundSetJobs(DataWriter& writer) {
   return jobs;
 }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

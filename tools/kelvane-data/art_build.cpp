@@ -9,7 +9,7 @@
 #include "tools/kelvane-data/art_sets.h"
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 void BuildArt(DataWriter& writer) {
   art::Jobs jobs;
@@ -37,4 +37,4 @@ void BuildArt(DataWriter& writer) {
   if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

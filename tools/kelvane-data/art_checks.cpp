@@ -6,7 +6,7 @@
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 namespace {
 
@@ -115,4 +115,4 @@ void CheckPreviewSize(const std::string& name, int width, int height) {
                    std::to_string(kPreviewW) + "x" + std::to_string(kPreviewH));
 }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 // The picture sizes the layout works with: the cell atlas's width (twice the
 // cell size) and the picker frame's size.
@@ -29,4 +29,4 @@ void CheckHudClearOfPicker(const std::string& setName, const std::vector<std::st
 // is checked against (the menu pages' checks). BuildError otherwise.
 void CheckPreviewSize(const std::string& name, int width, int height);
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

@@ -10,7 +10,7 @@
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/canvas.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 namespace {
 
@@ -158,4 +158,4 @@ Jobs DigitSetJobs(DataWriter& writer) {
   return jobs;
 }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

@@ -1,6 +1,6 @@
 #include "tools/kelvane-data/art_layout.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 namespace {
 
@@ -77,4 +77,4 @@ const std::array<SampleCell, 81>& SampleBoard() {
 
 int BoxShade9(int column, int row) { return (column / 3 + row / 3 + 1) % 2; }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 // The board: 9 cells of 60 pixels from (30, 30); a 4x4 board is centred on it.
 constexpr int kCell = 60;
@@ -89,4 +89,4 @@ struct SampleCell {
 const std::array<SampleCell, 81>& SampleBoard();
 int BoxShade9(int column, int row);
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

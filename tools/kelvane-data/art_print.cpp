@@ -9,7 +9,7 @@
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/canvas.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 namespace {
 
@@ -92,4 +92,4 @@ Jobs PrintFileJobs(DataWriter& writer) {
   };
 }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

@@ -10,7 +10,7 @@
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/canvas.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 namespace {
 
@@ -192,4 +192,4 @@ Jobs RewardPictureJobs(DataWriter& writer) {
   return {[&writer] { BuildReward(writer, 0); }, [&writer] { BuildReward(writer, 1); }};
 }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

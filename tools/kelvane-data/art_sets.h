@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace datagen {
+namespace kelvane_data {
 
 class DataWriter;
 
@@ -22,4 +22,4 @@ Jobs RewardPictureJobs(DataWriter& writer);
 Jobs PrintFileJobs(DataWriter& writer);
 
 }  // namespace art
-}  // namespace datagen
+}  // namespace kelvane_data

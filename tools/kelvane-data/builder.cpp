@@ -8,7 +8,7 @@
 #include "platform/stringlist.h"
 #include "platform/text.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace fs = std::filesystem;
 
@@ -90,4 +90,4 @@ int AssetNumber(const std::string& text, const std::string& file, std::size_t li
   }
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

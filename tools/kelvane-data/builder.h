@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace datagen {
+namespace kelvane_data {
 
 // A damaged asset or a failed write: the message names the file (and line).
 class BuildError : public std::runtime_error {
@@ -64,4 +64,4 @@ void BuildArt(DataWriter& writer);
 // The information texts and the manuals.
 void BuildInfo(DataWriter& writer);
 
-}  // namespace datagen
+}  // namespace kelvane_data

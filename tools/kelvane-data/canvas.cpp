@@ -11,7 +11,7 @@
 #include "platform/jpeg.h"
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen::art {
+namespace kelvane_data::art {
 
 Rgb Hex(std::uint32_t rgb) {
   return Rgb{static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
@@ -467,4 +467,4 @@ platform::TBitmap32 AddJpeg(DataWriter& writer, const std::string& name, const C
   return decoded;
 }
 
-}  // namespace datagen::art
+}  // namespace kelvane_data::art

@@ -10,7 +10,7 @@
 
 #include "platform/bitmap32.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 class DataWriter;
 
@@ -139,4 +139,4 @@ void AddMaskedBmp(DataWriter& writer, const std::string& name, const Canvas& c);
 platform::TBitmap32 AddJpeg(DataWriter& writer, const std::string& name, const Canvas& c, int quality, bool fullChroma);
 
 }  // namespace art
-}  // namespace datagen
+}  // namespace kelvane_data

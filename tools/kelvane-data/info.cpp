@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -33,4 +33,4 @@ void BuildInfo(DataWriter& writer) {
   }
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

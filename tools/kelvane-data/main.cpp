@@ -25,15 +25,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    datagen::DataWriter writer(out, assets);
-    datagen::BuildTexts(writer);
-    datagen::BuildPuzzles(writer);
-    datagen::BuildSounds(writer);
-    datagen::BuildMusic(writer);
-    datagen::BuildSplash(writer);
-    datagen::BuildMenus(writer);
-    datagen::BuildArt(writer);
-    datagen::BuildInfo(writer);
+    kelvane_data::DataWriter writer(out, assets);
+    kelvane_data::BuildTexts(writer);
+    kelvane_data::BuildPuzzles(writer);
+    kelvane_data::BuildSounds(writer);
+    kelvane_data::BuildMusic(writer);
+    kelvane_data::BuildSplash(writer);
+    kelvane_data::BuildMenus(writer);
+    kelvane_data::BuildArt(writer);
+    kelvane_data::BuildInfo(writer);
     writer.AddFolder("SAVED");
     writer.WriteFileList();
   } catch (const std::exception& e) {

@@ -8,7 +8,7 @@
 #include "platform/skin_style.h"
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen::menus {
+namespace kelvane_data::menus {
 
 namespace {
 
@@ -204,4 +204,4 @@ void CheckCalmUnderControls(const std::vector<PageLayout>& pages, const std::str
   }
 }
 
-}  // namespace datagen::menus
+}  // namespace kelvane_data::menus

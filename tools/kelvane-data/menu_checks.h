@@ -1,13 +1,13 @@
 #pragma once
 // The builder's checks of the menu pages against their pictures: where the
 // page files place controls, read as the game's page builder reads them, and
-// what lies under each control.
+// what lies under each control. The sections' lines: assets/Menu/README.md.
 #include <string>
 #include <vector>
 
 #include "platform/bitmap32.h"
 
-namespace datagen::menus {
+namespace kelvane_data::menus {
 
 // A control a page leaves visible, in panel coordinates.
 struct ControlBox {
@@ -49,4 +49,4 @@ double BusyShare(const platform::TBitmap32& picture, int left, int top, int widt
 void CheckCalmUnderControls(const std::vector<PageLayout>& pages, const std::string& pictureName,
                             const platform::TBitmap32& picture);
 
-}  // namespace datagen::menus
+}  // namespace kelvane_data::menus

@@ -7,13 +7,11 @@
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/menu_checks.h"
+#include "tools/kelvane-data/menu_pages.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
-
-// The pages the menu has; each has an English file and a German "-L1" file.
-constexpr int kPages[] = {1, 10, 11, 12, 20, 97, 98, 99};
 
 std::uint8_t Channel(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
 
@@ -39,15 +37,12 @@ platform::TBitmap32 Backdrop(int width, int height) {
   return bmp;
 }
 
+// Each page file in each language, coded; and the layouts the checks read.
 std::vector<menus::PageLayout> ShippedPages(DataWriter& writer) {
   std::vector<menus::PageLayout> pages;
-  for (const int page : kPages) {
-    for (const std::string suffix : {"", "-L1"}) {
-      const std::string name = std::to_string(page) + suffix + ".txt";
-      const std::vector<std::string> lines = ReadAssetLines(writer, "Menu/" + name);
-      pages.push_back(menus::ReadPageLayout(page, (writer.Assets() / "Menu" / name).string(), lines));
-      writer.AddText("Menu\\" + name, lines);
-    }
+  for (const menus::PageFile& file : menus::ShippedPageFiles(writer)) {
+    pages.push_back(menus::ReadPageLayout(file.page, "Menu\\" + file.name, file.lines));
+    writer.AddText("Menu\\" + file.name, file.lines);
   }
   return pages;
 }
@@ -70,4 +65,4 @@ void BuildMenus(DataWriter& writer) {
   AddMenuPicture(writer, pages, "Dialog.K5G", Backdrop(360, 160));
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

@@ -11,7 +11,7 @@
 #include "tools/kelvane-data/builder.h"
 #include "tools/kelvane-data/oggvorbis.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -440,4 +440,4 @@ void BuildMusic(DataWriter& writer) {
   }
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

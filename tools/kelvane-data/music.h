@@ -7,7 +7,7 @@
 
 #include "tools/kelvane-data/synth.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 // The names of the tunes, "Autumn" first.
 std::vector<std::string> TuneNames();
@@ -40,4 +40,4 @@ constexpr double kLeastWidth = 0.05;
 // or is as good as mono.
 void CheckTune(const std::string& name, const StereoSignal& loop);
 
-}  // namespace datagen
+}  // namespace kelvane_data

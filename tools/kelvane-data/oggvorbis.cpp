@@ -6,7 +6,7 @@
 
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::vector<std::uint8_t> EncodeOggVorbis(const StereoSignal& signal, int rate, 
   return out;
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

@@ -6,9 +6,9 @@
 
 #include "tools/kelvane-data/synth.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 // A stereo stream at `rate`, Vorbis VBR at `quality` (0.5 is the common q5).
 std::vector<std::uint8_t> EncodeOggVorbis(const StereoSignal& signal, int rate, float quality, int serial);
 
-}  // namespace datagen
+}  // namespace kelvane_data

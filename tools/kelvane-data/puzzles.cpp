@@ -8,7 +8,7 @@
 #include "tools/sudokugen/generator.h"
 #include "tools/sudokugen/solver.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -118,4 +118,4 @@ void BuildPuzzles(DataWriter& writer) {
   }
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

@@ -5,7 +5,7 @@
 
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -162,4 +162,4 @@ void BuildSounds(DataWriter& writer) {
   for (const auto& sound : SynthesizeEventSounds()) writer.AddFile(sound.logicalName, EncodeWav(sound.signal));
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

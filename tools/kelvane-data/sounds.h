@@ -6,7 +6,7 @@
 
 #include "tools/kelvane-data/synth.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 struct EventSound {
   std::string logicalName;
@@ -16,4 +16,4 @@ struct EventSound {
 // Every event sound of every set, each a click-free mono signal.
 std::vector<EventSound> SynthesizeEventSounds();
 
-}  // namespace datagen
+}  // namespace kelvane_data

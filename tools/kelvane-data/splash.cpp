@@ -11,7 +11,7 @@
 #include "platform/jpeg.h"
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace splash {
 
@@ -119,4 +119,4 @@ void BuildSplash(DataWriter& writer) {
   writer.AddFile("Splash\\Start-l1.K5G", SplashPicture("Splash\\Start-l1.K5G", "Wird geladen..."));
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

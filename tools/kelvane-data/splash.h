@@ -4,7 +4,7 @@
 // cut at the picture's edges or drawn under the texts.
 #include <string>
 
-namespace datagen::splash {
+namespace kelvane_data::splash {
 
 struct Box {
   int left = 0, top = 0, width = 0, height = 0;
@@ -22,4 +22,4 @@ Composition Compose(int titleWidth, int titleHeight, int noteWidth, int noteHeig
 // under a text.
 void CheckComposition(const std::string& name, const Composition& c);
 
-}  // namespace datagen::splash
+}  // namespace kelvane_data::splash

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -333,4 +333,4 @@ std::vector<std::uint8_t> EncodeWav(const Signal& signal) {
   return out;
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace datagen {
+namespace kelvane_data {
 
 constexpr int SynthRate = 22050;  // the mixer's rate: no resampling when played
 
@@ -99,4 +99,4 @@ double Rms(const Signal& signal);
 // RIFF WAVE, PCM 16-bit mono at SynthRate.
 std::vector<std::uint8_t> EncodeWav(const Signal& signal);
 
-}  // namespace datagen
+}  // namespace kelvane_data

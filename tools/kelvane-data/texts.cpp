@@ -3,7 +3,7 @@
 
 #include "tools/kelvane-data/builder.h"
 
-namespace datagen {
+namespace kelvane_data {
 
 namespace {
 
@@ -70,4 +70,4 @@ void BuildTexts(DataWriter& writer) {
   }
 }
 
-}  // namespace datagen
+}  // namespace kelvane_data
