@@ -24,14 +24,15 @@ struct Layer {
 // Lowest first: a folder names only folders above it in this list.
 const std::vector<Layer> kLayers = {
     {"platform", {}, true},
+    {"toolkit", {"platform"}, false},
     {"datafiles", {"platform"}, false},
     {"game", {"datafiles", "platform"}, false},
     {"graphics", {"game", "datafiles", "platform"}, false},
     {"sound", {"game", "datafiles", "platform"}, false},
-    {"shell", {"graphics", "sound", "game", "datafiles", "platform"}, false},
-    {"tools", {"graphics", "sound", "game", "datafiles", "platform"}, true},
-    {"tests", {"tools", "shell", "graphics", "sound", "game", "datafiles", "platform"}, true},
-    {"bench", {"tests", "tools", "shell", "graphics", "sound", "game", "datafiles", "platform"}, true},
+    {"shell", {"graphics", "sound", "toolkit", "game", "datafiles", "platform"}, false},
+    {"tools", {"graphics", "sound", "toolkit", "game", "datafiles", "platform"}, true},
+    {"tests", {"tools", "shell", "graphics", "sound", "toolkit", "game", "datafiles", "platform"}, true},
+    {"bench", {"tests", "tools", "shell", "graphics", "sound", "toolkit", "game", "datafiles", "platform"}, true},
 };
 
 // The outside libraries' header names (first path component or prefix).
