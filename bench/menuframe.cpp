@@ -168,7 +168,7 @@ void BM_MenuFrameHover(benchmark::State& state) {
     const auto& to = onA ? b : a;
     onA = !onA;
     shell::MenuMouseEvent(
-        platform::MouseMoveAt(panel.Left + to.Left + to.Width / 2, panel.Top + to.Top + to.Height / 2));
+        toolkit::MouseMoveAt(panel.Left + to.Left + to.Width / 2, panel.Top + to.Top + to.Height / 2));
     Frame();
   }
   Report(state, ProcessCpuSeconds() - start);

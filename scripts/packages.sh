@@ -13,7 +13,7 @@ KELVANE_PLAY_PACKAGES=(
 )
 
 KELVANE_TEST_PACKAGES=(
-  git
+  git clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev libstdc++-12-dev-arm64-cross
   xvfb xdotool x11-utils x11-xkb-utils poppler-utils libxtst-dev

@@ -45,14 +45,14 @@ bool Repaint() {
 }
 
 // The menu's view of a mouse event, with the clock its hint delay needs.
-platform::TControlEvent MenuEventOf(const platform::TInputEvent& e, platform::TControlEventKind kind) {
-  platform::TControlEvent m;
+toolkit::TControlEvent MenuEventOf(const platform::TInputEvent& e, toolkit::TControlEventKind kind) {
+  toolkit::TControlEvent m;
   m.Kind = kind;
   m.X = e.X;
   m.Y = e.Y;
-  m.Button = e.Button == platform::TPointerButton::Right    ? platform::TMouseButton::Right
-             : e.Button == platform::TPointerButton::Middle ? platform::TMouseButton::Middle
-                                                            : platform::TMouseButton::Left;
+  m.Button = e.Button == platform::TPointerButton::Right    ? toolkit::TMouseButton::Right
+             : e.Button == platform::TPointerButton::Middle ? toolkit::TMouseButton::Middle
+                                                            : toolkit::TMouseButton::Left;
   m.TimeMs = static_cast<std::uint32_t>(platform::TickCount64());
   return m;
 }
@@ -98,22 +98,22 @@ void HandleEvent(const platform::TInputEvent& e) {
   switch (e.Kind) {
     case K::MouseMove:
       // Over the menu the scene sees nothing, so MousePos stays where it left.
-      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseMove))) SceneMouseMove(e.X, e.Y);
+      if (!MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseMove))) SceneMouseMove(e.X, e.Y);
       break;
     case K::MouseDown:
       if (e.Button == platform::TPointerButton::Other) break;
-      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseDown)))
+      if (!MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseDown)))
         SceneMouseDown(SceneButtonOf(e.Button));
       break;
     case K::MouseUp:
       if (e.Button == platform::TPointerButton::Other) break;
-      MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp));
+      MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseUp));
       // The scene's hold follows the real button, wherever it was released.
       SceneMouseUp();
       break;
     case K::MouseWheel: {
       // Only the menu's lists and the manual scroll; the board takes no wheel.
-      platform::TControlEvent wheel = MenuEventOf(e, platform::TControlEventKind::MouseWheel);
+      toolkit::TControlEvent wheel = MenuEventOf(e, toolkit::TControlEventKind::MouseWheel);
       wheel.WheelDelta = e.WheelDelta;
       MenuMouseEvent(wheel);
       break;

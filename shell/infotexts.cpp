@@ -7,9 +7,9 @@
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "platform/files.h"
-#include "platform/rtf.h"
 #include "platform/stringlist.h"
 #include "shell/menucontrols.h"
+#include "toolkit/rtf.h"
 
 namespace shell {
 
@@ -22,8 +22,8 @@ struct TKeptManual {
   std::filesystem::path path;
   std::uintmax_t size = 0;
   std::filesystem::file_time_type time;
-  platform::TSkinFont font;
-  std::shared_ptr<const platform::TRichDocument> document;
+  toolkit::TSkinFont font;
+  std::shared_ptr<const toolkit::TRichDocument> document;
 };
 
 TKeptManual& KeptManual() {
@@ -44,7 +44,7 @@ std::string LanguageVariant(const std::string& stem, const std::string& extensio
   return stem + std::to_string(datafiles::Language) + extension;
 }
 
-void FillList(platform::TSkinListBox& list, const std::string& folder, const std::string& extension) {
+void FillList(toolkit::TSkinListBox& list, const std::string& folder, const std::string& extension) {
   list.SetSorted(false);
   for (const std::string& name : platform::ListFiles(folder, extension)) {
     // Hidden entries are no sets; the name is the file's without ".ext".
@@ -75,13 +75,13 @@ void LoadManual(const std::string& name) {
   }
   const platform::TMemoryStream file = datafiles::LoadCodedFile(name, datafiles::CodeDecode, datafiles::FileKey);
   const std::string bytes(file.Memory.begin(), file.Memory.end());
-  std::vector<platform::TRichParagraph> paragraphs = platform::ParseRtf(bytes, edit.Font);
+  std::vector<toolkit::TRichParagraph> paragraphs = toolkit::ParseRtf(bytes, edit.Font);
   for (const char* text : {"", SoundSystemTitle, SoundSystemCredit}) {
-    platform::TRichParagraph p;
-    p.Runs.push_back(platform::TRichRun{text, edit.Font, false, false});
+    toolkit::TRichParagraph p;
+    p.Runs.push_back(toolkit::TRichRun{text, edit.Font, false, false});
     paragraphs.push_back(std::move(p));
   }
-  now.document = std::make_shared<const platform::TRichDocument>(std::move(paragraphs));
+  now.document = std::make_shared<const toolkit::TRichDocument>(std::move(paragraphs));
   edit.SetDocument(now.document);
   kept = stamped ? std::move(now) : TKeptManual{};
 }

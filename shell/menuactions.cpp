@@ -3,7 +3,7 @@
 namespace shell {
 
 std::map<std::uint8_t, TPageActions> PageActions;
-std::function<void(platform::TSkinControl& sender)> Trackbar1Change;
+std::function<void(toolkit::TSkinControl& sender)> Trackbar1Change;
 
 namespace {
 

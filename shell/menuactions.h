@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-namespace platform {
+namespace toolkit {
 class TSkinControl;
 }
 
@@ -22,7 +22,7 @@ struct TPageActions {
 // Keyed by page number.
 extern std::map<std::uint8_t, TPageActions> PageActions;
 // The track bar's change, on whichever page shows it.
-extern std::function<void(platform::TSkinControl& sender)> Trackbar1Change;
+extern std::function<void(toolkit::TSkinControl& sender)> Trackbar1Change;
 
 void PageStartAction(std::uint8_t page, std::uint8_t number);
 void DoMenuAction(std::uint8_t page, std::uint8_t action);

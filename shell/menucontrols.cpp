@@ -48,14 +48,14 @@ TMenuControls::TMenuControls()
   for (auto* label : Labels) label->SetAutoSize(true);
 }
 
-platform::TSkinControl* TMenuControls::FindComponent(const std::string& name) const {
+toolkit::TSkinControl* TMenuControls::FindComponent(const std::string& name) const {
   for (auto* c : components_) {
     if (SameName(c->Name, name)) return c;
   }
   return nullptr;
 }
 
-platform::TSkinLabel* TMenuControls::LabelNumber(int n) const {
+toolkit::TSkinLabel* TMenuControls::LabelNumber(int n) const {
   if (n < 1 || n > static_cast<int>(Labels.size())) return nullptr;
   return Labels[static_cast<std::size_t>(n - 1)];
 }

@@ -63,7 +63,7 @@ TMenuFrame ComposeMenuFrame(const TBitmap32& scene, const std::vector<TRect>& sc
   const auto& f = MenuForm();
   const TRect bounds = scene.BoundsRect();
   const auto& panel = f.MenuPanel;
-  const TRect panelRect = platform::ControlRect(panel.Left, panel.Top, panel.Width, panel.Height);
+  const TRect panelRect = toolkit::ControlRect(panel.Left, panel.Top, panel.Width, panel.Height);
   const TRect panelNow = panel.Visible ? IntersectRect(panelRect, bounds) : TRect{};
   const std::string hintText = panel.Visible ? panel.HintWindow().Shown(nowMs) : std::string();
   const TRect hintNow = IntersectRect(panel.HintWindow().Bounds(hintText, scene.Width(), scene.Height()), bounds);

@@ -19,7 +19,7 @@ namespace shell {
 
 namespace {
 
-using platform::TControlKind;
+using toolkit::TControlKind;
 
 constexpr int kSoundButton = 1;
 constexpr std::int32_t kMaxTag = 255 * 100 + 99;
@@ -28,7 +28,7 @@ void PlayButtonSound() {
   if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kSoundButton);
 }
 
-void ShowHintInLabel(const platform::TSkinControl& sender) {
+void ShowHintInLabel(const toolkit::TSkinControl& sender) {
   if (ShowHintLabel) MenuForm().Label2.SetCaption(sender.Hint);
 }
 
@@ -36,7 +36,7 @@ void ClearHintLabel() {
   if (ShowHintLabel) MenuForm().Label2.SetCaption("");
 }
 
-std::uint8_t ByteTag(const platform::TSkinControl& c) { return platform::RangeChecked<std::uint8_t>(c.Tag); }
+std::uint8_t ByteTag(const toolkit::TSkinControl& c) { return platform::RangeChecked<std::uint8_t>(c.Tag); }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ bool PageEndAction(std::uint8_t code) {
   return true;
 }
 
-void Button1Click(platform::TSkinControl& sender) {
+void Button1Click(toolkit::TSkinControl& sender) {
   if (PageEndCode != 0 && !PageEndAction(PageEndCode)) return;
   NameEditing = false;
   if (sender.Kind() != TControlKind::Button) return;
@@ -108,17 +108,17 @@ void Button1Click(platform::TSkinControl& sender) {
   BuildMenuPage(next);
 }
 
-void Button1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
-void Button1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
-void CheckRadioBox1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
-void CheckRadioBox1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
-void ListBox1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
-void ListBox1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
-void Trackbar1MouseEnter(platform::TSkinControl& sender) { ShowHintInLabel(sender); }
+void Button1MouseEnter(toolkit::TSkinControl& sender) { ShowHintInLabel(sender); }
+void Button1MouseLeave(toolkit::TSkinControl&) { ClearHintLabel(); }
+void CheckRadioBox1MouseEnter(toolkit::TSkinControl& sender) { ShowHintInLabel(sender); }
+void CheckRadioBox1MouseLeave(toolkit::TSkinControl&) { ClearHintLabel(); }
+void ListBox1MouseEnter(toolkit::TSkinControl& sender) { ShowHintInLabel(sender); }
+void ListBox1MouseLeave(toolkit::TSkinControl&) { ClearHintLabel(); }
+void Trackbar1MouseEnter(toolkit::TSkinControl& sender) { ShowHintInLabel(sender); }
 // Leaving the track bar clears its hint too, as leaving any other control does.
-void Trackbar1MouseLeave(platform::TSkinControl&) { ClearHintLabel(); }
+void Trackbar1MouseLeave(toolkit::TSkinControl&) { ClearHintLabel(); }
 
-void Label1Click(platform::TSkinControl&) {
+void Label1Click(toolkit::TSkinControl&) {
   if (CurrentPage != PageMain || !NameEntryPage || NameEditing) return;
   PlayButtonSound();
   NameEditing = true;
@@ -126,17 +126,17 @@ void Label1Click(platform::TSkinControl&) {
 
 void DoCheckBoxAction(std::uint8_t, std::uint8_t) {}
 
-void CheckRadioBox1Click(platform::TSkinControl& sender) {
+void CheckRadioBox1Click(toolkit::TSkinControl& sender) {
   // Clicks that a page build fires by setting a check mark are ignored.
   if (sender.Kind() != TControlKind::CheckRadioBox || !MenuBuilt) return;
   DoCheckBoxAction(static_cast<std::uint8_t>(CurrentPage), ByteTag(sender));
 }
 
-void CheckRadioBox1MouseDown(platform::TSkinControl&, platform::TMouseButton, int, int) {
+void CheckRadioBox1MouseDown(toolkit::TSkinControl&, toolkit::TMouseButton, int, int) {
   if (NameEntryPage) NameEditing = false;
 }
 
-void ListBox1ListBoxClick(platform::TSkinControl& sender) {
+void ListBox1ListBoxClick(toolkit::TSkinControl& sender) {
   if (sender.Kind() != TControlKind::ListBox) return;
   DoListBoxAction(static_cast<std::uint8_t>(CurrentPage), ByteTag(sender));
 }
@@ -162,7 +162,7 @@ void InstallMenuHandlers() {
   }
   f.Trackbar1.OnMouseEnter = Trackbar1MouseEnter;
   f.Trackbar1.OnMouseLeave = Trackbar1MouseLeave;
-  f.Trackbar1.OnChange = [](platform::TSkinControl& sender) {
+  f.Trackbar1.OnChange = [](toolkit::TSkinControl& sender) {
     if (Trackbar1Change) Trackbar1Change(sender);
   };
   game::GameSeams.SetLabelCaption = [](int n, const std::string& caption) {
@@ -179,7 +179,7 @@ void InstallMenuHandlers() {
 
 void ApplySkinFonts() {
   auto& f = MenuForm();
-  const platform::TSkinFont font = platform::SkinFont();
+  const toolkit::TSkinFont font = toolkit::SkinFont();
   f.MenuPanel.DefaultFont = font;
   f.MenuPanel.HintWindow().Font = font;
   f.MessageBox.Font = font;
@@ -189,7 +189,7 @@ void ApplySkinFonts() {
   for (auto* l : f.ListBoxes) l->DefaultFont = font;
 }
 
-bool MenuMouseEvent(const platform::TControlEvent& event) {
+bool MenuMouseEvent(const toolkit::TControlEvent& event) {
   auto& f = MenuForm();
   if (f.MessageBox.HandleEvent(event)) return true;
   if (f.PrintDialog1.HandleEvent(event)) return true;
@@ -203,7 +203,7 @@ bool ModalBoxShown() {
 
 namespace {
 
-bool ModalBoxKey(const platform::TControlEvent& key) {
+bool ModalBoxKey(const toolkit::TControlEvent& key) {
   auto& f = MenuForm();
   if (f.MessageBox.Visible()) return f.MessageBox.HandleEvent(key);
   if (f.PrintDialog1.Visible()) return f.PrintDialog1.HandleEvent(key);
@@ -232,17 +232,17 @@ bool NameKey(int vk) {
 
 }  // namespace
 
-bool ModalBoxKeyDown(int vk, bool shift, bool alt) { return ModalBoxKey(platform::KeyDownOf(vk, shift, alt)); }
-bool ModalBoxKeyUp(int vk) { return ModalBoxKey(platform::KeyUpOf(vk)); }
+bool ModalBoxKeyDown(int vk, bool shift, bool alt) { return ModalBoxKey(toolkit::KeyDownOf(vk, shift, alt)); }
+bool ModalBoxKeyUp(int vk) { return ModalBoxKey(toolkit::KeyUpOf(vk)); }
 
 bool NameTypingOn() { return MenuVisible && NameEntryPage && NameEditing; }
 
 bool MenuKeyDown(int vk, bool shift, bool alt, bool typing) {
   if (typing && NameKey(vk)) return false;
-  return MenuForm().MenuPanel.HandleEvent(platform::KeyDownOf(vk, shift, alt));
+  return MenuForm().MenuPanel.HandleEvent(toolkit::KeyDownOf(vk, shift, alt));
 }
 
-bool MenuKeyUp(int vk) { return MenuForm().MenuPanel.HandleEvent(platform::KeyUpOf(vk)); }
+bool MenuKeyUp(int vk) { return MenuForm().MenuPanel.HandleEvent(toolkit::KeyUpOf(vk)); }
 
 void ResetMenu() {
   ResetMenuControls();

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "platform/bitmap32.h"
-#include "platform/skin_controls.h"
-#include "platform/skin_input.h"
+#include "toolkit/skin_controls.h"
+#include "toolkit/skin_input.h"
 
 namespace shell {
 
@@ -37,19 +37,19 @@ void BuildShownPage(std::uint8_t page);
 bool PageEndAction(std::uint8_t code);
 
 // The controls' event handlers, bound when the controls are installed.
-void Button1Click(platform::TSkinControl& sender);
-void Button1MouseEnter(platform::TSkinControl& sender);
-void Button1MouseLeave(platform::TSkinControl& sender);
-void Label1Click(platform::TSkinControl& sender);
-void CheckRadioBox1Click(platform::TSkinControl& sender);
-void CheckRadioBox1MouseDown(platform::TSkinControl& sender, platform::TMouseButton button, int x, int y);
-void CheckRadioBox1MouseEnter(platform::TSkinControl& sender);
-void CheckRadioBox1MouseLeave(platform::TSkinControl& sender);
-void ListBox1ListBoxClick(platform::TSkinControl& sender);
-void ListBox1MouseEnter(platform::TSkinControl& sender);
-void ListBox1MouseLeave(platform::TSkinControl& sender);
-void Trackbar1MouseEnter(platform::TSkinControl& sender);
-void Trackbar1MouseLeave(platform::TSkinControl& sender);
+void Button1Click(toolkit::TSkinControl& sender);
+void Button1MouseEnter(toolkit::TSkinControl& sender);
+void Button1MouseLeave(toolkit::TSkinControl& sender);
+void Label1Click(toolkit::TSkinControl& sender);
+void CheckRadioBox1Click(toolkit::TSkinControl& sender);
+void CheckRadioBox1MouseDown(toolkit::TSkinControl& sender, toolkit::TMouseButton button, int x, int y);
+void CheckRadioBox1MouseEnter(toolkit::TSkinControl& sender);
+void CheckRadioBox1MouseLeave(toolkit::TSkinControl& sender);
+void ListBox1ListBoxClick(toolkit::TSkinControl& sender);
+void ListBox1MouseEnter(toolkit::TSkinControl& sender);
+void ListBox1MouseLeave(toolkit::TSkinControl& sender);
+void Trackbar1MouseEnter(toolkit::TSkinControl& sender);
+void Trackbar1MouseLeave(toolkit::TSkinControl& sender);
 void DoCheckBoxAction(std::uint8_t page, std::uint8_t tag);
 
 // Binds every menu control's events to its handler, and gives the game core
@@ -61,7 +61,7 @@ void ApplySkinFonts();
 
 // Mouse input goes to the menu first; true when the menu took it, so the
 // scene must not.
-bool MenuMouseEvent(const platform::TControlEvent& event);
+bool MenuMouseEvent(const toolkit::TControlEvent& event);
 // A key pressed while a modal box (the message box or the print dialog) is
 // shown goes to that box alone, as keys go to the active window; true then.
 bool ModalBoxKeyDown(int vk, bool shift, bool alt);

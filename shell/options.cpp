@@ -34,20 +34,20 @@ bool SameText(const std::string& a, const std::string& b) {
 }
 
 // A list without a selected item gives no name: no setting is taken from it.
-std::optional<std::string> Selected(const platform::TSkinListBox& list) {
+std::optional<std::string> Selected(const toolkit::TSkinListBox& list) {
   if (list.ItemIndex() < 0) return std::nullopt;
   return list.SelectedItem();
 }
 
 // The last item that names `name`, ignoring case; the selection stays when none does.
-void SelectNamed(platform::TSkinListBox& list, const std::string& name) {
+void SelectNamed(toolkit::TSkinListBox& list, const std::string& name) {
   const auto& items = list.Items();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (SameText(items[i], name)) list.SetItemIndex(static_cast<int>(i));
   }
 }
 
-void ShowSetting(platform::TSkinCheckRadioBox& box, bool possible, bool value) {
+void ShowSetting(toolkit::TSkinCheckRadioBox& box, bool possible, bool value) {
   if (possible) {
     box.SetChecked(value);
   } else {

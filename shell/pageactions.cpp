@@ -125,8 +125,8 @@ void QuitPageButton(std::uint8_t action) {
 }
 
 // The print size has no apply: the bar sets it at once.
-void TrackbarChanged(platform::TSkinControl& sender) {
-  const int position = static_cast<platform::TSkinTrackBar&>(sender).Value();
+void TrackbarChanged(toolkit::TSkinControl& sender) {
+  const int position = static_cast<toolkit::TSkinTrackBar&>(sender).Value();
   if (CurrentPage == PageOptions) {
     OptionsVolumeMoved(position);
   } else if (CurrentPage == PagePrint) {

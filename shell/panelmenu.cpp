@@ -26,7 +26,7 @@ namespace {
 using platform::RangeChecked;
 using platform::StrToBool;
 using platform::StrToInt;
-using platform::TControlKind;
+using toolkit::TControlKind;
 
 constexpr std::size_t kMaxImageName = 255;
 
@@ -65,18 +65,18 @@ template <typename T>
 T& Named(const Section& s, TControlKind kind) {
   const std::string& line = s.Line();
   const std::string name = line.substr(1, line.size() - 2);
-  platform::TSkinControl* c = MenuForm().FindComponent(name);
+  toolkit::TSkinControl* c = MenuForm().FindComponent(name);
   if (c == nullptr) throw EMenuPageError("Komponente \"" + name + "\" nicht gefunden");
   if (c->Kind() != kind) throw EMenuPageError("Ung\xFCltige Typumwandlung: " + name);
   c->TabOrder = ++nextTabOrder;
   return static_cast<T&>(*c);
 }
 
-void SetAlignment(platform::TTextAlign& target, std::uint16_t value) {
-  if (value <= 2) target = static_cast<platform::TTextAlign>(value);
+void SetAlignment(toolkit::TTextAlign& target, std::uint16_t value) {
+  if (value <= 2) target = static_cast<toolkit::TTextAlign>(value);
 }
 
-void SetSize(platform::TSkinFont& font, std::int32_t size) {
+void SetSize(toolkit::TSkinFont& font, std::int32_t size) {
   if (font.Size != size) font.Size = size;
 }
 
@@ -125,7 +125,7 @@ void ApplyBounds(T& c, const Section& s, std::size_t first) {
 }
 
 void ApplyButton(const Section& s) {
-  auto& b = Named<platform::TSkinButton>(s, TControlKind::Button);
+  auto& b = Named<toolkit::TSkinButton>(s, TControlKind::Button);
   if (b.SkinDataName != s.Text(1)) b.SkinDataName = s.Text(1);
   b.Caption = s.Text(2);
   SetSize(b.DefaultFont, s.Int(3));
@@ -139,14 +139,14 @@ void ApplyButton(const Section& s) {
 }
 
 void ApplyLabel(const Section& s) {
-  auto& l = Named<platform::TSkinLabel>(s, TControlKind::Label);
+  auto& l = Named<toolkit::TSkinLabel>(s, TControlKind::Label);
   SetAlignment(l.Alignment, s.Word(1));
   const std::size_t n = s.Word(2);
   std::string caption = s.Text(3);
   for (std::size_t k = 1; k < n; ++k) caption += "\r\n" + s.Text(3 + k);
   l.SetCaption(caption);
   const std::size_t b = 3 + n;
-  platform::TSkinFont font = l.Font();
+  toolkit::TSkinFont font = l.Font();
   SetSize(font, s.Int(b));
   font.Bold = s.Bool(b + 1);
   l.SetFont(font);
@@ -167,7 +167,7 @@ void ApplyLabel(const Section& s) {
 }
 
 void ApplyCheckBox(const Section& s) {
-  auto& c = Named<platform::TSkinCheckRadioBox>(s, TControlKind::CheckRadioBox);
+  auto& c = Named<toolkit::TSkinCheckRadioBox>(s, TControlKind::CheckRadioBox);
   c.GroupIndex = s.Word(1);
   c.Radio = c.GroupIndex != 0;
   c.SkinDataName = c.Radio ? "radiobox" : "checkbox";
@@ -185,7 +185,7 @@ void ApplyCheckBox(const Section& s) {
 }
 
 void ApplyTrackBar(const Section& s) {
-  auto& t = Named<platform::TSkinTrackBar>(s, TControlKind::TrackBar);
+  auto& t = Named<toolkit::TSkinTrackBar>(s, TControlKind::TrackBar);
   ApplyBounds(t, s, 1);
   t.SetMinValue(s.Int(5));
   t.SetMaxValue(s.Int(6));
@@ -198,7 +198,7 @@ void ApplyTrackBar(const Section& s) {
 }
 
 void ApplyListBox(const Section& s) {
-  auto& l = Named<platform::TSkinListBox>(s, TControlKind::ListBox);
+  auto& l = Named<toolkit::TSkinListBox>(s, TControlKind::ListBox);
   SetAlignment(l.Alignment, s.Word(1));
   SetSize(l.DefaultFont, s.Int(2));
   l.DefaultFont.Bold = s.Bool(3);
@@ -222,7 +222,7 @@ void ApplyEdit(const Section& s) {
 }
 
 void ApplyImage(const Section& s) {
-  auto& i = Named<platform::TSkinImage>(s, TControlKind::Image);
+  auto& i = Named<toolkit::TSkinImage>(s, TControlKind::Image);
   i.Left = s.Int(1);
   i.Top = s.Int(2);
   if (const std::uint16_t w = s.Word(3); w != 0) i.Width = w;
@@ -234,7 +234,7 @@ void ApplyImage(const Section& s) {
 
 void ApplyRichEdit(const Section& s) {
   auto& f = MenuForm();
-  auto& r = Named<platform::TSkinRichEdit>(s, TControlKind::RichEdit);
+  auto& r = Named<toolkit::TSkinRichEdit>(s, TControlKind::RichEdit);
   SetAlignment(r.Alignment, s.Word(1));
   r.Clear();
   SetSize(r.Font, s.Int(2));
@@ -252,7 +252,7 @@ void ApplyRichEdit(const Section& s) {
 }
 
 void HideMenuControls() {
-  for (platform::TSkinControl* c : MenuForm().Components()) {
+  for (toolkit::TSkinControl* c : MenuForm().Components()) {
     if (c->Kind() == TControlKind::Image && Upper(c->Name) == "MENUIMAGE") continue;
     c->Visible = false;
   }

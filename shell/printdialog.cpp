@@ -25,7 +25,7 @@ void MakeDataFolderCurrent() {
   }
 }
 
-void ShowDialog(platform::TSkinPrintDialog& dialog) {
+void ShowDialog(toolkit::TSkinPrintDialog& dialog) {
   const auto& t = datafiles::LangTexts;
   std::ptrdiff_t i = PrintDialogFirstText;
   for (std::string* text : {&dialog.Texts.Title, &dialog.Texts.Printer, &dialog.Texts.Copies, &dialog.Texts.File,

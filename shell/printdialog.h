@@ -8,7 +8,7 @@
 namespace shell {
 
 // The print dialog's words are the game texts from this line on, in the order
-// of platform::TPrintDialogTexts.
+// of toolkit::TPrintDialogTexts.
 constexpr std::ptrdiff_t PrintDialogFirstText = 12;
 
 // The print page's action: the board page with these options at `scale`

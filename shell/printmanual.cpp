@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/skin_style.h"
+#include "toolkit/skin_style.h"
 
 namespace shell {
 
 using platform::TPrintDocument;
 using platform::TPrintFont;
-using platform::TRichParagraph;
+using toolkit::TRichParagraph;
 
 namespace {
 
@@ -44,8 +44,8 @@ class Layout {
  public:
   Layout(const TPrintDocument& doc, int width, int height) : doc_(doc), width_(width), height_(height) {}
 
-  void Paragraph(const TRichParagraph& p, platform::TTextAlign fallback, const TPrintFont& emptyFont) {
-    align_ = p.Alignment >= 0 ? static_cast<platform::TTextAlign>(p.Alignment) : fallback;
+  void Paragraph(const TRichParagraph& p, toolkit::TTextAlign fallback, const TPrintFont& emptyFont) {
+    align_ = p.Alignment >= 0 ? static_cast<toolkit::TTextAlign>(p.Alignment) : fallback;
     indent_ = std::clamp(p.LeftIndent * platform::PrinterDpi / ScreenDpi, 0, width_ / 2);
     std::vector<Word> words = SplitWords(p);
     if (words.empty()) {
@@ -97,8 +97,8 @@ class Layout {
       y_ = 0;
     }
     int x = indent_;
-    if (align_ == platform::TTextAlign::Center) x += std::max(Avail() - inkWidth, 0) / 2;
-    if (align_ == platform::TTextAlign::Right) x += std::max(Avail() - inkWidth, 0);
+    if (align_ == toolkit::TTextAlign::Center) x += std::max(Avail() - inkWidth, 0) / 2;
+    if (align_ == toolkit::TTextAlign::Right) x += std::max(Avail() - inkWidth, 0);
     for (std::size_t i = 0; i < line_.size(); ++i) {
       const Word& w = line_[i];
       pieces_.push_back(TPrintedPiece{page_, x, y_ + ascent - doc_.Ascent(w.Font), w.Text, w.Font});
@@ -112,7 +112,7 @@ class Layout {
   const TPrintDocument& doc_;
   int width_, height_;
   int page_ = 0, y_ = 0;
-  platform::TTextAlign align_ = platform::TTextAlign::Left;
+  toolkit::TTextAlign align_ = toolkit::TTextAlign::Left;
   int indent_ = 0;
   std::vector<Word> line_;
   int lineWidth_ = 0;
@@ -129,18 +129,18 @@ int TextMargin(const platform::TPaper& paper) {
 
 }  // namespace
 
-TPrintFont PrintFontOf(const platform::TRichRun& run) {
+TPrintFont PrintFontOf(const toolkit::TRichRun& run) {
   TPrintFont font;
   font.Size = run.Font.Size;
   font.Bold = run.Font.Bold;
   font.Italic = run.Italic;
   font.Underline = run.Underline;
-  font.Color = platform::ColorToArgb(run.Font.Color);
+  font.Color = toolkit::ColorToArgb(run.Font.Color);
   return font;
 }
 
 std::vector<TPrintedPiece> LayoutRichText(const TPrintDocument& doc, const std::vector<TRichParagraph>& paragraphs,
-                                          platform::TTextAlign alignment, int width, int height) {
+                                          toolkit::TTextAlign alignment, int width, int height) {
   Layout layout(doc, width, height);
   TPrintFont emptyFont;
   for (const auto& p : paragraphs) {
@@ -151,7 +151,7 @@ std::vector<TPrintedPiece> LayoutRichText(const TPrintDocument& doc, const std::
   return std::move(layout).Pieces();
 }
 
-void PrintRichEdit(const platform::TSkinRichEdit& edit, const std::string& title) {
+void PrintRichEdit(const toolkit::TSkinRichEdit& edit, const std::string& title) {
   TPrintDocument doc(platform::Printer(), title);
   int margin = TextMargin(doc.Paper());
   std::vector<TPrintedPiece> pieces = LayoutRichText(doc, edit.Paragraphs(), edit.Alignment,

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "platform/skin_controls.h"
-#include "platform/skin_lists.h"
+#include "toolkit/skin_controls.h"
+#include "toolkit/skin_lists.h"
 
 namespace shell {
 
@@ -20,15 +20,15 @@ struct TPrintedPiece {
 };
 
 // The printing font of a rich-edit run: the skin font's face at its size.
-platform::TPrintFont PrintFontOf(const platform::TRichRun& run);
+platform::TPrintFont PrintFontOf(const toolkit::TRichRun& run);
 
 // Lays the paragraphs out on pages `width` x `height`, measured by `doc`'s fonts.
 std::vector<TPrintedPiece> LayoutRichText(const platform::TPrintDocument& doc,
-                                          const std::vector<platform::TRichParagraph>& paragraphs,
-                                          platform::TTextAlign alignment, int width, int height);
+                                          const std::vector<toolkit::TRichParagraph>& paragraphs,
+                                          toolkit::TTextAlign alignment, int width, int height);
 
 // Prints the rich edit's text as one document titled `title` on the current
 // printer. EPrintError (or a file error) when the printer refuses it.
-void PrintRichEdit(const platform::TSkinRichEdit& edit, const std::string& title);
+void PrintRichEdit(const toolkit::TSkinRichEdit& edit, const std::string& title);
 
 }  // namespace shell

@@ -9,11 +9,11 @@
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
 #include "platform/files.h"
-#include "platform/skin_controls.h"
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/test_support.h"
+#include "toolkit/skin_controls.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ std::pair<int, int> ListItem(int left, int top, int width, int row) {
 
 // Where a press on the volume bar (212, 320, 364 wide, 0..255) gives `volume`.
 int VolumeBarX(int volume) {
-  const int usable = 364 - platform::TSkinTrackBar::ThumbWidth;
-  return PageX + 212 + platform::TSkinTrackBar::ThumbWidth / 2 + (volume * usable + 127) / 255;
+  const int usable = 364 - toolkit::TSkinTrackBar::ThumbWidth;
+  return PageX + 212 + toolkit::TSkinTrackBar::ThumbWidth / 2 + (volume * usable + 127) / 255;
 }
 
 TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextStart) {

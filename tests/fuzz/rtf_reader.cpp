@@ -4,17 +4,17 @@
 #include <string>
 
 #include "platform/bitmap32.h"
-#include "platform/rtf.h"
-#include "platform/skin_lists.h"
 #include "tests/fuzz/support/fuzz_support.h"
+#include "toolkit/rtf.h"
+#include "toolkit/skin_lists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static platform::TBitmap32 canvas(420, 300);
   const std::string bytes(fuzzing::AsText(data, size));
-  auto paragraphs = platform::ParseRtf(bytes, platform::SkinFont());
-  fuzzing::Check(platform::ParseRtf(bytes, platform::SkinFont()).size() == paragraphs.size(),
+  auto paragraphs = toolkit::ParseRtf(bytes, toolkit::SkinFont());
+  fuzzing::Check(toolkit::ParseRtf(bytes, toolkit::SkinFont()).size() == paragraphs.size(),
                  "a second read of the same bytes gives other paragraphs");
-  platform::TSkinRichEdit edit("RichEdit1");
+  toolkit::TSkinRichEdit edit("RichEdit1");
   edit.SetBounds(0, 0, 400, 280);
   edit.SetParagraphs(std::move(paragraphs));
   edit.Paint(canvas, 10, 10);

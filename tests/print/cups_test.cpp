@@ -9,11 +9,11 @@
 
 #include "graphics/printpage.h"
 #include "platform/printer.h"
-#include "platform/skin_printdialog.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/print/cups_server.h"
 #include "tests/print/print_support.h"
 #include "tests/support/test_support.h"
+#include "toolkit/skin_printdialog.h"
 
 namespace fs = std::filesystem;
 using platform::TBitmap32;
@@ -63,7 +63,7 @@ TEST_F(CupsPrint, ListsEveryQueueThenThePdfFile) {
 // The dialog opens with the PDF file at once and takes in the service's
 // queues, the default one selected, when the answer comes.
 TEST_F(CupsPrint, TheDialogTakesTheQueuesInWhenTheServiceAnswers) {
-  platform::TSkinPrintDialog dialog;
+  toolkit::TSkinPrintDialog dialog;
   dialog.Execute();
   ASSERT_EQ(dialog.Destinations().size(), 1u);
   EXPECT_TRUE(dialog.Destinations()[0].PdfFile);

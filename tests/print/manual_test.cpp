@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "platform/printer.h"
-#include "platform/skin_style.h"
 #include "shell/printmanual.h"
 #include "tests/print/print_support.h"
 #include "tests/support/test_support.h"
+#include "toolkit/skin_style.h"
 
 namespace fs = std::filesystem;
-using platform::TRichParagraph;
-using platform::TRichRun;
-using platform::TTextAlign;
+using toolkit::TRichParagraph;
+using toolkit::TRichRun;
+using toolkit::TTextAlign;
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST_F(Manual, PlacesEachParagraphByItsAlignmentAndIndent) {
 
 TEST_F(Manual, PrintsAllPagesWithTheirFonts) {
   platform::Printer() = settings;
-  platform::TSkinRichEdit edit("RichEdit1");
+  toolkit::TSkinRichEdit edit("RichEdit1");
   std::vector<TRichParagraph> paras;
   paras.push_back(Para({TextRun("Kelvane Manual", 18, true)}, 1));
   paras.push_back(Para({TextRun("Pencil marks ", 10), TextRun("in italics", 10, false, true),

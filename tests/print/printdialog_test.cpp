@@ -25,14 +25,14 @@
 
 namespace fs = std::filesystem;
 using platform::TPrintDestination;
-using platform::TSkinPrintDialog;
+using toolkit::TSkinPrintDialog;
 
 namespace {
 
 void Click(TSkinPrintDialog& d, const platform::TRect& r) {
   int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
-  d.HandleEvent(platform::MouseDownAt(x, y));
-  d.HandleEvent(platform::MouseUpAt(x, y));
+  d.HandleEvent(toolkit::MouseDownAt(x, y));
+  d.HandleEvent(toolkit::MouseUpAt(x, y));
 }
 
 std::vector<TPrintDestination> Queues() {
@@ -55,7 +55,7 @@ void AddGermanDialogTexts() {
   }
 }
 
-void Key(TSkinPrintDialog& d, int vk, bool shift = false) { d.HandleEvent(platform::KeyDownOf(vk, shift)); }
+void Key(TSkinPrintDialog& d, int vk, bool shift = false) { d.HandleEvent(toolkit::KeyDownOf(vk, shift)); }
 
 class PrintDialog : public ::testing::Test {
  public:
@@ -123,9 +123,9 @@ TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheMouse) {
   EXPECT_EQ(d.ItemIndex(), 2);
   EXPECT_EQ(d.Copies(), 2);
   // While shown it takes every event, and none once closed.
-  EXPECT_TRUE(d.HandleEvent(platform::MouseMoveAt(1, 1)));
+  EXPECT_TRUE(d.HandleEvent(toolkit::MouseMoveAt(1, 1)));
   d.Cancel();
-  EXPECT_FALSE(d.HandleEvent(platform::MouseMoveAt(1, 1)));
+  EXPECT_FALSE(d.HandleEvent(toolkit::MouseMoveAt(1, 1)));
 }
 
 TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheKeyboard) {
@@ -174,14 +174,14 @@ TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheKeyboard) {
   EXPECT_EQ(d.FocusedPart(), TSkinPrintDialog::TPart::Ok);
   Key(d, platform::VK_SPACE);
   EXPECT_TRUE(d.Visible());
-  d.HandleEvent(platform::KeyUpOf(platform::VK_SPACE));
+  d.HandleEvent(toolkit::KeyUpOf(platform::VK_SPACE));
   EXPECT_EQ(confirmed, 2);
 }
 
 TEST_F(PrintDialog, SpeaksTheGameLanguageAndTakesTheGamesKeys) {
   shell::PrintBoardWithDialog(false, false, false, 100);
   ASSERT_TRUE(Dialog().Visible());
-  const platform::TPrintDialogTexts& t = Dialog().Texts;
+  const toolkit::TPrintDialogTexts& t = Dialog().Texts;
   EXPECT_EQ(t.Title, "Druckeinrichtung");
   EXPECT_EQ(t.Printer, "Drucker:");
   EXPECT_EQ(t.Copies, "Exemplare:");
@@ -272,11 +272,11 @@ TEST(PdfFileName, ComesFromTheUserDatabaseWithoutHome) {
   const char* home = std::getenv("HOME");
   const std::string old = home ? home : "";
   unsetenv("HOME");
-  const std::string name = platform::DefaultPdfFileName();
+  const std::string name = toolkit::DefaultPdfFileName();
   setenv("HOME", "", 1);
-  const std::string emptyHome = platform::DefaultPdfFileName();
+  const std::string emptyHome = toolkit::DefaultPdfFileName();
   setenv("HOME", scratch.Path().c_str(), 1);
-  const std::string given = platform::DefaultPdfFileName();
+  const std::string given = toolkit::DefaultPdfFileName();
   if (old.empty()) {
     unsetenv("HOME");
   } else {

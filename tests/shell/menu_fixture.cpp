@@ -48,17 +48,17 @@ void MenuTest::TearDown() {
 
 void MenuTest::UseShippedData() { std::filesystem::current_path(KELVANE_DATAS_DIR); }
 
-void MenuTest::ClickOn(const platform::TSkinControl& c) {
+void MenuTest::ClickOn(const toolkit::TSkinControl& c) {
   auto& panel = Form().MenuPanel;
   const int x = panel.Left + c.Left + c.Width / 2, y = panel.Top + c.Top + c.Height / 2;
-  panel.HandleEvent(platform::MouseMoveAt(x, y));
-  panel.HandleEvent(platform::MouseDownAt(x, y));
-  panel.HandleEvent(platform::MouseUpAt(x, y));
+  panel.HandleEvent(toolkit::MouseMoveAt(x, y));
+  panel.HandleEvent(toolkit::MouseDownAt(x, y));
+  panel.HandleEvent(toolkit::MouseUpAt(x, y));
 }
 
-void MenuTest::MoveOnto(const platform::TSkinControl& c, std::uint32_t timeMs) {
+void MenuTest::MoveOnto(const toolkit::TSkinControl& c, std::uint32_t timeMs) {
   auto& panel = Form().MenuPanel;
-  panel.HandleEvent(platform::MouseMoveAt(panel.Left + c.Left + c.Width / 2, panel.Top + c.Top + c.Height / 2, timeMs));
+  panel.HandleEvent(toolkit::MouseMoveAt(panel.Left + c.Left + c.Width / 2, panel.Top + c.Top + c.Height / 2, timeMs));
 }
 
 platform::TBitmap32 MenuTest::Snapshot() const {

@@ -22,8 +22,8 @@ class MenuTest : public ::testing::Test {
   void UseShippedData();
 
   // A left click at the centre of a control, through the panel's input.
-  void ClickOn(const platform::TSkinControl& control);
-  void MoveOnto(const platform::TSkinControl& control, std::uint32_t timeMs = 0);
+  void ClickOn(const toolkit::TSkinControl& control);
+  void MoveOnto(const toolkit::TSkinControl& control, std::uint32_t timeMs = 0);
 
   // Draws the shown menu over a neutral scene.
   platform::TBitmap32 Snapshot() const;

@@ -19,7 +19,7 @@ namespace menutest {
 namespace {
 
 using namespace shell;
-using platform::TControlKind;
+using toolkit::TControlKind;
 
 constexpr int kPages[] = {1, 10, 11, 12, 20, 97, 98, 99};
 
@@ -65,12 +65,12 @@ class MenuKeysTest : public MenuTest {
     DispatchEvent(e);
   }
 
-  platform::TSkinControl* Focused() const { return Form().MenuPanel.FocusedControl(); }
+  toolkit::TSkinControl* Focused() const { return Form().MenuPanel.FocusedControl(); }
 
   // Tabs from the page's first control until the focus comes back to it.
-  std::vector<platform::TSkinControl*> TabRound() {
-    std::vector<platform::TSkinControl*> seen;
-    platform::TSkinControl* first = Focused();
+  std::vector<toolkit::TSkinControl*> TabRound() {
+    std::vector<toolkit::TSkinControl*> seen;
+    toolkit::TSkinControl* first = Focused();
     if (first == nullptr) return seen;
     do {
       seen.push_back(Focused());
@@ -80,7 +80,7 @@ class MenuKeysTest : public MenuTest {
   }
 };
 
-bool TakesInput(const platform::TSkinControl& c) {
+bool TakesInput(const toolkit::TSkinControl& c) {
   switch (c.Kind()) {
     case TControlKind::Button:
     case TControlKind::CheckRadioBox:
@@ -99,13 +99,13 @@ TEST_F(MenuKeysTest, EveryShippedPageIsReachedWholeByTabAndItsButtonsByEnter) {
     for (int page : kPages) {
       SCOPED_TRACE("page " + std::to_string(page) + " language " + std::to_string(language));
       Open(page);
-      std::set<const platform::TSkinControl*> expected;
+      std::set<const toolkit::TSkinControl*> expected;
       for (const auto* c : Form().Components()) {
         if (c->Visible && c->Enabled && TakesInput(*c)) expected.insert(c);
       }
       ASSERT_FALSE(expected.empty());
-      std::set<const platform::TSkinControl*> reached;
-      for (platform::TSkinControl* c : TabRound()) {
+      std::set<const toolkit::TSkinControl*> reached;
+      for (toolkit::TSkinControl* c : TabRound()) {
         reached.insert(c);
         // The other boxes of a radio group are reached by the arrows.
         if (c->Kind() != TControlKind::CheckRadioBox) continue;
@@ -172,7 +172,7 @@ TEST_F(MenuKeysTest, NameTypingKeepsItsKeysAndTabStillMovesTheFocus) {
   // Enter ends the typing with the menu left as it is.
   Open(1);
   NameEditing = true;
-  platform::TSkinControl* first = Focused();
+  toolkit::TSkinControl* first = Focused();
   Send(platform::VK_TAB);
   EXPECT_NE(Focused(), first);
   Type('C', "c");

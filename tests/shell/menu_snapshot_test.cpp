@@ -147,7 +147,7 @@ TEST_F(MenuSnapshotTest, FocusedControlsLookAsTheirReferences) {
     f.MenuPanel.SetFocus(nullptr);
     return Snapshot();
   }();
-  const std::pair<platform::TSkinControl*, const char*> cases[] = {
+  const std::pair<toolkit::TSkinControl*, const char*> cases[] = {
       {&f.Button1, "button"}, {&f.CheckRadioBox3, "checkbox"}, {&f.ListBox2, "list"}, {&f.Trackbar1, "trackbar"}};
   for (const auto& [control, what] : cases) {
     SCOPED_TRACE(what);

@@ -47,7 +47,7 @@ class MenuFrameTest : public MenuTest {
     return fresh;
   }
 
-  TRect OnScene(const platform::TSkinControl& c) const {
+  TRect OnScene(const toolkit::TSkinControl& c) const {
     const auto& p = Form().MenuPanel;
     return platform::MakeRect(p.Left + c.Left, p.Top + c.Top, p.Left + c.Left + c.Width, p.Top + c.Top + c.Height);
   }
@@ -75,8 +75,8 @@ TEST_F(MenuFrameTest, NothingOverTheSceneSendsTheSceneAndItsChangesOnly) {
 TEST_F(MenuFrameTest, AFrameInWhichNothingChangedSendsNothing) {
   Show(shell::PageMain);
   const shell::TMenuFrame first = Compose();
-  const TRect panel = platform::ControlRect(Form().MenuPanel.Left, Form().MenuPanel.Top, Form().MenuPanel.Width,
-                                            Form().MenuPanel.Height);
+  const TRect panel = toolkit::ControlRect(Form().MenuPanel.Left, Form().MenuPanel.Top, Form().MenuPanel.Width,
+                                           Form().MenuPanel.Height);
   ASSERT_EQ(first.Changed, std::vector<TRect>{panel});  // the panel appears over the shown scene
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Compose({}, 100 * i).Changed.empty());
   EXPECT_TRUE(SamePixels(*Compose().Bitmap, Fresh()));
@@ -88,32 +88,32 @@ TEST_F(MenuFrameTest, AChangeSendsOnlyTheControlThatChanged) {
   struct Case {
     const char* what;
     int page;
-    std::function<const platform::TSkinControl&()> change;
+    std::function<const toolkit::TSkinControl&()> change;
   };
   const Case cases[] = {
       {"hover on a button", 1,
-       [this]() -> const platform::TSkinControl& {
+       [this]() -> const toolkit::TSkinControl& {
          shell::ShowHintLabel = false;  // else the hint label changes too
          MoveOnto(Form().Button4);
          return Form().Button4;
        }},
       {"caret on the name", 1,
-       [this]() -> const platform::TSkinControl& {
+       [this]() -> const toolkit::TSkinControl& {
          Form().Label1.SetCaption(Form().Label1.Caption() + "_");
          return Form().Label1;
        }},
       {"check mark set from code", 10,
-       [this]() -> const platform::TSkinControl& {
+       [this]() -> const toolkit::TSkinControl& {
          Form().CheckRadioBox2.SetChecked(!Form().CheckRadioBox2.Checked());
          return Form().CheckRadioBox2;
        }},
       {"track bar moved", 10,
-       [this]() -> const platform::TSkinControl& {
+       [this]() -> const toolkit::TSkinControl& {
          Form().Trackbar1.SetValue(Form().Trackbar1.Value() + 20);
          return Form().Trackbar1;
        }},
       {"list item selected", 10,
-       [this]() -> const platform::TSkinControl& {
+       [this]() -> const toolkit::TSkinControl& {
          Form().ListBox1.Add("Classic");
          Form().ListBox1.SetItemIndex(0);
          return Form().ListBox1;
@@ -124,7 +124,7 @@ TEST_F(MenuFrameTest, AChangeSendsOnlyTheControlThatChanged) {
     Show(c.page);
     Compose();
     ASSERT_TRUE(Compose().Changed.empty());
-    const platform::TSkinControl& control = c.change();
+    const toolkit::TSkinControl& control = c.change();
     const shell::TMenuFrame frame = Compose();
     ASSERT_FALSE(frame.Changed.empty());
     for (const TRect& r : frame.Changed) EXPECT_TRUE(Inside(r, OnScene(control)));
@@ -160,16 +160,16 @@ TEST_F(MenuFrameTest, AHintAppearsAndGoesAsItsOwnRectangle) {
   button.ShowHint = true;
   MoveOnto(button, 1000);
   Compose({}, 1000);
-  EXPECT_TRUE(Compose({}, 1000 + platform::THintWindow::ShowDelayMs - 1).Changed.empty());
-  const std::uint32_t shownAt = 1000 + platform::THintWindow::ShowDelayMs;
+  EXPECT_TRUE(Compose({}, 1000 + toolkit::THintWindow::ShowDelayMs - 1).Changed.empty());
+  const std::uint32_t shownAt = 1000 + toolkit::THintWindow::ShowDelayMs;
   const shell::TMenuFrame shown = Compose({}, shownAt);
   const TRect hint = Form().MenuPanel.HintWindow().Bounds(button.Hint, scene.Width(), scene.Height());
   EXPECT_EQ(shown.Changed, std::vector<TRect>{hint});
   EXPECT_TRUE(SamePixels(*shown.Bitmap, Fresh(shownAt)));
   EXPECT_TRUE(Compose({}, shownAt + 1).Changed.empty());
-  const shell::TMenuFrame gone = Compose({}, shownAt + platform::THintWindow::HideAfterMs);
+  const shell::TMenuFrame gone = Compose({}, shownAt + toolkit::THintWindow::HideAfterMs);
   EXPECT_EQ(gone.Changed, std::vector<TRect>{hint});
-  EXPECT_TRUE(SamePixels(*gone.Bitmap, Fresh(shownAt + platform::THintWindow::HideAfterMs)));
+  EXPECT_TRUE(SamePixels(*gone.Bitmap, Fresh(shownAt + toolkit::THintWindow::HideAfterMs)));
 }
 
 TEST_F(MenuFrameTest, AMessageBoxIsSentWhenItAppearsAndWhenItGoes) {
@@ -180,7 +180,7 @@ TEST_F(MenuFrameTest, AMessageBoxIsSentWhenItAppearsAndWhenItGoes) {
   EXPECT_EQ(Compose().Changed, std::vector<TRect>{box});
   EXPECT_TRUE(Compose().Changed.empty());
   Form().MessageBox.HandleEvent(
-      platform::TControlEvent{platform::TControlEventKind::KeyDown, 0, 0, platform::TMouseButton::Left, 0, 13, 0});
+      toolkit::TControlEvent{toolkit::TControlEventKind::KeyDown, 0, 0, toolkit::TMouseButton::Left, 0, 13, 0});
   const shell::TMenuFrame closed = Compose();
   EXPECT_EQ(closed.Changed, std::vector<TRect>{box});
   EXPECT_TRUE(SamePixels(*closed.Bitmap, Fresh()));

@@ -351,8 +351,8 @@ TEST_F(MenuNavTest, CheckBoxAndListClicksReachTheirHandlers) {
   Form().ListBox2.SetItemIndex(0);
   auto& panel = Form().MenuPanel;
   const auto& l = Form().ListBox2;
-  panel.HandleEvent(platform::MouseDownAt(panel.Left + l.Left + 20, panel.Top + l.Top + 5));
-  panel.HandleEvent(platform::MouseUpAt(panel.Left + l.Left + 20, panel.Top + l.Top + 5));
+  panel.HandleEvent(toolkit::MouseDownAt(panel.Left + l.Left + 20, panel.Top + l.Top + 5));
+  panel.HandleEvent(toolkit::MouseUpAt(panel.Left + l.Left + 20, panel.Top + l.Top + 5));
   EXPECT_EQ(log, Lines{"List10(2)"});
 }
 

@@ -98,7 +98,7 @@ class PagesTest : public MenuTest {
     shell::CurrentPage = page;
     shell::BuildMenuPage(static_cast<std::uint8_t>(page));
   }
-  static void Select(platform::TSkinListBox& list, const std::string& item) {
+  static void Select(toolkit::TSkinListBox& list, const std::string& item) {
     const auto& items = list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (items[i] == item) list.SetItemIndex(static_cast<int>(i));

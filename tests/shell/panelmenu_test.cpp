@@ -91,7 +91,7 @@ TEST_F(ShippedPagesTest, EveryPageBuildsInBothLanguagesAndFitsTheWindow) {
         EXPECT_GE(c->Top, 22) << c->Name;  // below the caption bar
         EXPECT_LE(c->Left + c->Width, panel.Width) << c->Name;
         EXPECT_LE(c->Top + c->Height, panel.Height) << c->Name;
-        if (c->Kind() == platform::TControlKind::Button) {
+        if (c->Kind() == toolkit::TControlKind::Button) {
           EXPECT_GE(c->Tag, 0);
           EXPECT_LE(c->Tag, 25599);
         }
@@ -171,13 +171,13 @@ TEST_F(PanelMenuTest, LabelCaptionLinesAndAutoSize) {
   auto& f = Form();
   EXPECT_EQ(f.Label1.Caption(), "a\r\nb\r\nc");
   EXPECT_EQ(f.Label1.Font().Size, 11);
-  EXPECT_EQ(f.Label1.Alignment, platform::TTextAlign::Right);
+  EXPECT_EQ(f.Label1.Alignment, toolkit::TTextAlign::Right);
   EXPECT_TRUE(f.Label1.AutoSize());
   EXPECT_EQ(f.Label1.Font().Color, 0xFF);
   // N = 0: the caption line is also the font size; alignment 9 is left as it was.
   EXPECT_EQ(f.Label2.Caption(), "14");
   EXPECT_EQ(f.Label2.Font().Size, 14);
-  EXPECT_EQ(f.Label2.Alignment, platform::TTextAlign::Left);
+  EXPECT_EQ(f.Label2.Alignment, toolkit::TTextAlign::Left);
   EXPECT_FALSE(f.Label2.AutoSize());
   EXPECT_EQ(f.Label2.Width, 50);
   EXPECT_FALSE(f.Label2.Visible);
@@ -193,7 +193,7 @@ TEST_F(PanelMenuTest, ControlSectionsApplyInFileOrderAroundTheStartAction) {
     Form().RichEdit1.AddParagraph("manual");
   };
   int changes = 0;
-  shell::Trackbar1Change = [&](platform::TSkinControl&) { ++changes; };
+  shell::Trackbar1Change = [&](toolkit::TSkinControl&) { ++changes; };
   shell::CurrentPage = 5;
   Page(5, Join({Button(1, "First", 100, "one~two~"),
                 {"[CHECKRADIOBOX1]", "3", "Radio", "9", "-1", "0", "7", "1", "2", "100", "20", "-1", "0", "-1", "", "0"},
@@ -219,7 +219,7 @@ TEST_F(PanelMenuTest, ControlSectionsApplyInFileOrderAroundTheStartAction) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(f.Image1.Height, 40);
   EXPECT_EQ(f.RichEdit1.Text(), "");  // the section after the start line cleared it
-  EXPECT_EQ(f.RichEdit1.Alignment, platform::TTextAlign::Center);
+  EXPECT_EQ(f.RichEdit1.Alignment, toolkit::TTextAlign::Center);
   EXPECT_FALSE(f.RichEdit1.Visible);
   EXPECT_TRUE(f.ScrollBar1.Visible);
   EXPECT_EQ(f.ScrollBar1.Left, 20 + 200 + 5);

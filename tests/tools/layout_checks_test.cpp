@@ -202,7 +202,7 @@ TEST_F(MenuLayoutTest, ReadsEveryPageAsTheGameBuildsIt) {
     shell::CurrentPage = layout.page;
     shell::BuildMenuPage(static_cast<std::uint8_t>(layout.page));
     std::vector<std::string> shown;
-    for (const platform::TSkinControl* c : shell::MenuForm().Components()) {
+    for (const toolkit::TSkinControl* c : shell::MenuForm().Components()) {
       if (!c->Visible || c == &shell::MenuForm().MenuImage) continue;
       std::string name = c->Name;
       for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

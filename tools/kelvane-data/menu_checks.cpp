@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/convert.h"
-#include "platform/skin_style.h"
+#include "toolkit/skin_style.h"
 #include "tools/kelvane-data/builder.h"
 
 namespace kelvane_data::menus {
@@ -89,14 +89,14 @@ void PlaceLabel(PageLayout& layout, const Section& s) {
   std::vector<std::string> caption = {s.Text(3)};
   for (int k = 1; k < count; ++k) caption.push_back(s.Text(3 + static_cast<std::size_t>(k)));
   const std::size_t b = 3 + static_cast<std::size_t>(std::max(count, 0));
-  platform::TSkinFont font;
+  toolkit::TSkinFont font;
   font.Size = s.Int(b);
   font.Bold = s.Bool(b + 1);
   const int left = s.Int(b + 2), top = s.Int(b + 3);
   int width = s.Int(b + 4), height = 0;
   if (width == 0) {
-    for (const std::string& line : caption) width = std::max(width, platform::TextSize(line, font).Width);
-    height = platform::LineHeight(font) * static_cast<int>(caption.size());
+    for (const std::string& line : caption) width = std::max(width, toolkit::TextSize(line, font).Width);
+    height = toolkit::LineHeight(font) * static_cast<int>(caption.size());
   } else {
     height = s.Int(b + 5);
   }

@@ -1,4 +1,4 @@
-#include "platform/skin_style.h"
+#include "toolkit/skin_style.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,15 @@
 #include <memory>
 #include <tuple>
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::BlendPixel;
+using platform::FindFontFile;
+using platform::MakeRect;
+using platform::RedOf;
+using platform::SkinFontFile;
+using platform::TFont;
 
 namespace {
 
@@ -195,4 +203,4 @@ void ResetSkinStyle() {
   s.failed.clear();
 }
 
-}  // namespace platform
+}  // namespace toolkit

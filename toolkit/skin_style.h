@@ -8,7 +8,13 @@
 #include "platform/bitmap32.h"
 #include "platform/font.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::Color32;
+using platform::TBitmap32;
+using platform::TRect;
+using platform::TSize;
 
 // A font as the controls hold it: size in points, bold or plain, upright or
 // italic, and a TColor.
@@ -70,4 +76,4 @@ int LineHeight(const TSkinFont& font);
 // Frees the cached fonts and rendered texts (tests, shutdown).
 void ResetSkinStyle();
 
-}  // namespace platform
+}  // namespace toolkit

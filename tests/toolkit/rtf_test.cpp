@@ -1,6 +1,6 @@
 // The rich edit's RTF reader: the formatting it keeps, what it skips, a file
 // as a word processor writes it, and input that is not RTF or is broken.
-#include "platform/rtf.h"
+#include "toolkit/rtf.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 namespace {
 
-using platform::ParseRtf;
-using platform::TRichParagraph;
-using platform::TSkinFont;
+using toolkit::ParseRtf;
+using toolkit::TRichParagraph;
+using toolkit::TSkinFont;
 
 const TSkinFont kBase{9, false, 0x000000};
 
@@ -113,7 +113,7 @@ TEST(RtfReader, FontSizesStayWithinDrawableLimits) {
 
 // Written the way LibreOffice Writer saves a short formatted document.
 TEST(RtfReader, ReadsAWordProcessorsDocument) {
-  std::ifstream in(KELVANE_SOURCE_DIR "/tests/platform/fixtures/wordprocessor.rtf", std::ios::binary);
+  std::ifstream in(KELVANE_SOURCE_DIR "/tests/toolkit/fixtures/wordprocessor.rtf", std::ios::binary);
   ASSERT_TRUE(in);
   const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto p = ParseRtf(rtf, kBase);

@@ -4,7 +4,7 @@
 // tests drive the controls without a display.
 #include <cstdint>
 
-namespace platform {
+namespace toolkit {
 
 enum class TControlEventKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp };
 
@@ -48,4 +48,4 @@ inline TControlEvent KeyUpOf(int vk) {
   return e;
 }
 
-}  // namespace platform
+}  // namespace toolkit

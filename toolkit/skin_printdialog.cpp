@@ -1,4 +1,4 @@
-#include "platform/skin_printdialog.h"
+#include "toolkit/skin_printdialog.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,28 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::HomeFolder;
+using platform::MakeRect;
+using platform::PdfFileCaption;
+using platform::Printer;
+using platform::StartDestinationQuery;
+using platform::TBitmap32;
+using platform::TPrintDestination;
+using platform::TPrinterSettings;
+using platform::TRect;
+using platform::VK_ADD;
+using platform::VK_DOWN;
+using platform::VK_ESCAPE;
+using platform::VK_OEM_MINUS;
+using platform::VK_OEM_PLUS;
+using platform::VK_RETURN;
+using platform::VK_SPACE;
+using platform::VK_SUBTRACT;
+using platform::VK_TAB;
+using platform::VK_UP;
 
 namespace {
 
@@ -281,4 +302,4 @@ void TSkinPrintDialog::Paint(TBitmap32& scene) const {
   DrawFrame(scene, box, skin::Frame);
 }
 
-}  // namespace platform
+}  // namespace toolkit

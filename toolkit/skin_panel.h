@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/skin_controls.h"
+#include "toolkit/skin_controls.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::TBitmap32;
+using platform::TRect;
 
 // Shows a control's hint after the pointer has rested on it, near the pointer;
 // hides on leave, on a press, or after a while.
@@ -139,4 +143,4 @@ class TSkinMessageBox {
   int sceneW_ = 800, sceneH_ = 600;
 };
 
-}  // namespace platform
+}  // namespace toolkit

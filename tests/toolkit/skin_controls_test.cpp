@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/skin_lists.h"
-#include "platform/skin_panel.h"
+#include "toolkit/skin_lists.h"
+#include "toolkit/skin_panel.h"
 
 namespace {
 
 using namespace platform;
+using namespace toolkit;
 
 // A panel at (100, 50) with one control of each kind that takes input.
 class SkinControlsTest : public ::testing::Test {

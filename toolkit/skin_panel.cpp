@@ -1,4 +1,4 @@
-#include "platform/skin_panel.h"
+#include "toolkit/skin_panel.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,18 @@
 #include "platform/events.h"
 #include "platform/changedrects.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::MakeRect;
+using platform::RectsOverlap;
+using platform::TBitmap32;
+using platform::TRect;
+using platform::TSize;
+using platform::VK_ESCAPE;
+using platform::VK_RETURN;
+using platform::VK_SPACE;
+using platform::VK_TAB;
 
 namespace {
 
@@ -412,4 +423,4 @@ void TSkinMessageBox::Paint(TBitmap32& scene) const {
   DrawFrame(scene, box, skin::Frame);
 }
 
-}  // namespace platform
+}  // namespace toolkit

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "platform/bitmap32.h"
-#include "platform/skin_input.h"
-#include "platform/skin_style.h"
+#include "toolkit/skin_input.h"
+#include "toolkit/skin_style.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::TBitmap32;
+using platform::TRect;
 
 enum class TControlKind { Button, Label, CheckRadioBox, TrackBar, ListBox, RichEdit, ScrollBar, Image };
 
@@ -262,4 +266,4 @@ class TSkinImage : public TSkinControl {
   bool autoSize_ = false;
 };
 
-}  // namespace platform
+}  // namespace toolkit

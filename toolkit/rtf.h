@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/skin_lists.h"
-#include "platform/skin_style.h"
+#include "toolkit/skin_lists.h"
+#include "toolkit/skin_style.h"
 
-namespace platform {
+namespace toolkit {
 
 // True when `bytes` begin (after blanks) with the RTF signature "{\rtf".
 bool LooksLikeRtf(const std::string& bytes);
@@ -22,4 +22,4 @@ bool LooksLikeRtf(const std::string& bytes);
 // one paragraph per line, as the rich edit loads a plain file.
 std::vector<TRichParagraph> ParseRtf(const std::string& bytes, const TSkinFont& base);
 
-}  // namespace platform
+}  // namespace toolkit

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/skin_controls.h"
+#include "toolkit/skin_controls.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::TBitmap32;
+using platform::TRect;
 
 // Position, range and page of a vertical scroll bar, and where its parts lie
 // in a bar of a given height: two arrow buttons and a thumb between them.
@@ -203,4 +207,4 @@ class TSkinRichEdit : public TSkinControl {
   mutable bool rangeStale_ = true;
 };
 
-}  // namespace platform
+}  // namespace toolkit

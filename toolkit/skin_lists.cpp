@@ -1,11 +1,21 @@
-#include "platform/skin_lists.h"
+#include "toolkit/skin_lists.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "platform/events.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::MakeRect;
+using platform::TBitmap32;
+using platform::VK_DOWN;
+using platform::VK_END;
+using platform::VK_HOME;
+using platform::VK_NEXT;
+using platform::VK_PRIOR;
+using platform::VK_UP;
 
 namespace {
 
@@ -525,4 +535,4 @@ void TSkinRichEdit::Paint(TBitmap32& dst, int x, int y) const {
     DrawFocusFrame(dst, MakeRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), skin::Selection);
 }
 
-}  // namespace platform
+}  // namespace toolkit

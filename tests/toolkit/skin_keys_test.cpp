@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/events.h"
-#include "platform/skin_lists.h"
-#include "platform/skin_panel.h"
+#include "toolkit/skin_lists.h"
+#include "toolkit/skin_panel.h"
 
 namespace {
 
 using namespace platform;
+using namespace toolkit;
 
 // A panel with one control of each kind that takes the focus, in tab order,
 // and a label, which never takes it.

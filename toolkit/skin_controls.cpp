@@ -1,12 +1,27 @@
-#include "platform/skin_controls.h"
+#include "toolkit/skin_controls.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/events.h"
-#include "platform/skin_panel.h"
+#include "toolkit/skin_panel.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::MakeRect;
+using platform::TBitmap32;
+using platform::TRect;
+using platform::VK_DOWN;
+using platform::VK_END;
+using platform::VK_HOME;
+using platform::VK_LEFT;
+using platform::VK_NEXT;
+using platform::VK_PRIOR;
+using platform::VK_RETURN;
+using platform::VK_RIGHT;
+using platform::VK_SPACE;
+using platform::VK_UP;
 
 namespace {
 
@@ -428,4 +443,4 @@ void TSkinImage::Paint(TBitmap32& dst, int x, int y) const {
   picture_.DrawTo(dst, r.Left, r.Top, MakeRect(r.Left - x, r.Top - y, r.Right - x, r.Bottom - y));
 }
 
-}  // namespace platform
+}  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "platform/rtf.h"
+#include "toolkit/rtf.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,10 @@
 
 #include "platform/text.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::Utf8ToCp1252;
 
 namespace {
 
@@ -434,4 +437,4 @@ std::vector<TRichParagraph> ParseRtf(const std::string& bytes, const TSkinFont& 
   return TRtfReader(bytes, base).Read();
 }
 
-}  // namespace platform
+}  // namespace toolkit

@@ -10,10 +10,16 @@
 
 #include "platform/bitmap32.h"
 #include "platform/printer.h"
-#include "platform/skin_input.h"
-#include "platform/skin_style.h"
+#include "toolkit/skin_input.h"
+#include "toolkit/skin_style.h"
 
-namespace platform {
+namespace toolkit {
+
+// From the platform below.
+using platform::PdfFileCaption;
+using platform::TBitmap32;
+using platform::TPrintDestination;
+using platform::TRect;
 
 // The dialog's words, in the game's language.
 struct TPrintDialogTexts {
@@ -96,4 +102,4 @@ class TSkinPrintDialog {
 // player's home folder; empty when there is none.
 std::string DefaultPdfFileName();
 
-}  // namespace platform
+}  // namespace toolkit
