@@ -1,13 +1,9 @@
 #pragma once
 // Colour-coded print strips and a board that uses every cell style, so each
 // pixel of a composed page tells which strip region it came from.
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "datafiles/encrypt.h"
@@ -169,38 +165,6 @@ inline void SetUpTexts() {
   for (const char* l : lines) datafiles::LangTexts.Add(l);
   while (datafiles::LangTexts.Count() < static_cast<std::size_t>(graphics::PrintFooterLine)) datafiles::LangTexts.Add("");
   datafiles::LangTexts.Add("Kelvane Sudoku Version 1.15d");
-}
-
-// Golden pictures as text, one line per row of colour runs ("RRGGBB*count"),
-// "=" for a row like the one above, so a changed golden shows as a readable diff.
-inline std::string RunLengthText(const TBitmap32& b) {
-  std::ostringstream out;
-  out << b.Width() << ' ' << b.Height() << '\n';
-  char buf[32];
-  for (int y = 0; y < b.Height(); ++y) {
-    if (y > 0 && std::equal(b.ScanLine(y), b.ScanLine(y) + b.Width(), b.ScanLine(y - 1))) {
-      out << "=\n";
-      continue;
-    }
-    int x = 0;
-    while (x < b.Width()) {
-      std::uint32_t c = b.Pixel(x, y) & 0xFFFFFF;
-      int n = 1;
-      while (x + n < b.Width() && (b.Pixel(x + n, y) & 0xFFFFFF) == c) ++n;
-      std::snprintf(buf, sizeof buf, "%s%06X*%d", x ? " " : "", static_cast<unsigned>(c), n);
-      out << buf;
-      x += n;
-    }
-    out << '\n';
-  }
-  return out.str();
-}
-
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace print_fixture
