@@ -12,6 +12,7 @@
 #include "graphics/printpage.h"
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"
+#include "tests/support/fixture_solution.h"
 #include "tests/support/test_support.h"
 
 namespace print_fixture {
@@ -111,11 +112,8 @@ struct Strips {
 
 enum class CellKind { Clue, Entered, Duplicate, Empty };
 
-inline int BoxOf(int n) { return n == 3 ? 2 : 3; }
-inline int SolutionDigit(int n, int x, int y) {
-  int b = BoxOf(n);
-  return (y * b + y / b + x) % (n + 1) + 1;
-}
+inline int BoxOf(int n) { return testing_support::FixtureBoxSide(n); }
+inline int SolutionDigit(int n, int x, int y) { return testing_support::FixtureSolutionDigit(x, y, n); }
 inline CellKind KindOf(int x, int y) {
   if ((x + y) % 3 == 0) return CellKind::Clue;
   if ((x + 2 * y) % 5 == 0) return CellKind::Entered;

@@ -14,6 +14,7 @@
 #include "graphics/start.h"
 #include "platform/files.h"
 #include "tests/graphics/fixture.h"
+#include "tests/support/fixture_solution.h"
 #include "tests/support/reference_image.h"
 #include "tests/support/test_support.h"
 
@@ -26,13 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A complete puzzle: the usual shifted-rows solution, the box centres its clues
-// (a pattern every disguise keeps in place).
+// A complete puzzle: the shared fixture solution, the box centres its clues (a
+// pattern every disguise keeps in place).
 void WritePuzzle(const std::string& name) {
   std::vector<std::string> lines{"8"};
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x < 9; ++x) {
-      const int digit = (x + 3 * (y % 3) + y / 3) % 9 + 1;
+      const int digit = testing_support::FixtureSolutionDigit(x, y);
       lines.push_back(std::to_string(x % 3 == 1 && y % 3 == 1 ? -digit : digit));
     }
   }
