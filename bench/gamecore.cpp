@@ -13,6 +13,7 @@
 #include "game/savedgame.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "tests/support/fixture_solution.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct DataFolder {
     platform::TStringList lines{"8"};
     for (int y = 0; y < 9; ++y) {
       for (int x = 0; x < 9; ++x) {
-        const int d = (x + 3 * (y % 3) + y / 3) % 9 + 1;
+        const int d = testing_support::FixtureSolutionDigit(x, y);
         lines.Add(platform::IntToStr((x + y) % 3 == 0 ? -d : d));
       }
     }

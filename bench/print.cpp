@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "graphics/printpage.h"
 #include "platform/printer.h"
+#include "tests/support/fixture_solution.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void SetUpGame() {
   for (int x = 0; x < 9; ++x) {
     for (int y = 0; y < 9; ++y) {
       game::TCell& c = game::Board.Cells[x][y];
-      int d = (y * 3 + y / 3 + x) % 9 + 1;
+      int d = testing_support::FixtureSolutionDigit(x, y);
       c.Solution = static_cast<std::int8_t>((x + y) % 3 == 0 ? -d : d);
       c.Given = (x + y) % 3 == 0;
       c.Value = static_cast<std::int8_t>((x + y) % 2 == 0 ? d : 0);
@@ -34,7 +35,8 @@ void SetUpGame() {
     }
   }
   datafiles::LangTexts.Clear();
-  for (int i = 0; i < 8; ++i) datafiles::LangTexts.Add("Text");
+  // Every text the page prints, up to its footer line.
+  for (int i = 0; i <= graphics::PrintFooterLine; ++i) datafiles::LangTexts.Add("Text");
 }
 
 void BM_RenderPrintPage(benchmark::State& state) {

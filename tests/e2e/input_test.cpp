@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -51,10 +52,7 @@ int Entries(const game::TBoard& board) {
 class InputEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd") ||
-        !fs::exists(fs::path(KELVANE_DATAS_DIR) / "SUDOKUS")) {
-      GTEST_SKIP() << "the data folder has no sets or puzzles yet";
-    }
+    ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd", "SUDOKUS"}));
     ASSERT_TRUE(display.Started());
     fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
     fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);

@@ -12,6 +12,7 @@
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 #include "toolkit/skin_controls.h"
 
@@ -52,9 +53,7 @@ int VolumeBarX(int volume) {
 }
 
 TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextStart) {
-  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Sand.crd")) {
-    GTEST_SKIP() << "the data folder has no background sets yet";
-  }
+  ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Sand.crd"}));
   testing_support::XvfbDisplay display("1024x768x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;

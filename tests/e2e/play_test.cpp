@@ -24,6 +24,7 @@
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -56,12 +57,7 @@ std::pair<int, int> SquareOf(int x, int y, int digit) {
 }
 
 TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
-  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd")) {
-    GTEST_SKIP() << "the data folder has no background set yet: nothing to click on";
-  }
-  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "SUDOKUS")) {
-    GTEST_SKIP() << "the data folder has no puzzles yet: no game to play";
-  }
+  ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd", "SUDOKUS"}));
   testing_support::XvfbDisplay display("1024x768x24");
   ASSERT_TRUE(display.Started());
   testing_support::ScratchDir scratch;

@@ -19,6 +19,7 @@
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ class BlackHole {
 constexpr int PageX = 100, PageY = 89;
 
 TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) {
-  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Info" / "manual.rtf")) GTEST_SKIP() << "no manual to print yet";
+  ASSERT_TRUE(testing_support::ShippedDataHas({"Info/manual.rtf"}));
   BlackHole service;
   ASSERT_GT(service.Port(), 0);
   testing_support::XvfbDisplay display("1024x768x24");

@@ -22,6 +22,7 @@
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -54,10 +55,7 @@ std::string ReadText(const fs::path& path) {
 class SessionEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd") ||
-        !fs::exists(fs::path(KELVANE_DATAS_DIR) / "SUDOKUS")) {
-      GTEST_SKIP() << "the data folder has no background set or puzzles yet";
-    }
+    ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd", "SUDOKUS"}));
     e2etest::CopyGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
     // A game in play with a name, so the first frames are play, not the name page.
     e2etest::SaveGameInPlay("Ann");

@@ -15,6 +15,7 @@
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/window_picture.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +27,7 @@ constexpr int Origin = 30, Cell = 60, Square = 20;
 constexpr int BoardEdge = 580;
 
 TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicksHitTheCellUnderThePointer) {
-  if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd")) {
-    GTEST_SKIP() << "the data folder has no background set yet";
-  }
+  ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd"}));
   // Large enough that the grown window stays whole on the screen, as reading it back needs.
   testing_support::XvfbDisplay display("1600x1200x24");
   ASSERT_TRUE(display.Started());

@@ -8,6 +8,7 @@
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "tests/support/fixture_solution.h"
 
 using namespace game;
 
@@ -29,14 +30,11 @@ class BoardTest : public ::testing::Test {
   }
   void TearDown() override { GameSeams = TGameSeams{}; }
 
-  // A valid 9x9 solution: the usual shifted pattern.
-  static int SolutionDigit(int x, int y) { return (x + 3 * (y % 3) + y / 3) % 9 + 1; }
-
   void FillSolved() {
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 9; ++y) {
-        Board.Cells[x][y].Solution = static_cast<std::int8_t>(SolutionDigit(x, y));
-        Board.Cells[x][y].Value = static_cast<std::int8_t>(SolutionDigit(x, y));
+        Board.Cells[x][y].Solution = static_cast<std::int8_t>(testing_support::FixtureSolutionDigit(x, y));
+        Board.Cells[x][y].Value = static_cast<std::int8_t>(testing_support::FixtureSolutionDigit(x, y));
       }
     }
   }

@@ -16,12 +16,13 @@
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "tests/support/fixture_solution.h"
 #include "tests/support/test_support.h"
 
 namespace gamecore_test {
 
-// A valid 9x9 solution: the usual shifted pattern.
-inline int FixtureDigit(int x, int y) { return (x + 3 * (y % 3) + y / 3) % 9 + 1; }
+// A valid 9x9 solution: the shared fixture grid.
+inline int FixtureDigit(int x, int y) { return testing_support::FixtureSolutionDigit(x, y); }
 // An irregular clue pattern, so that every turn and mirror moves it visibly.
 inline bool FixtureClue(int x, int y) { return (x * x + 3 * y) % 4 == 0; }
 constexpr int FixtureClueCount = 23;

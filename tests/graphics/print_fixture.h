@@ -1,13 +1,9 @@
 #pragma once
 // Colour-coded print strips and a board that uses every cell style, so each
 // pixel of a composed page tells which strip region it came from.
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "datafiles/encrypt.h"
@@ -16,6 +12,7 @@
 #include "graphics/printpage.h"
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"
+#include "tests/support/fixture_solution.h"
 #include "tests/support/test_support.h"
 
 namespace print_fixture {
@@ -115,11 +112,8 @@ struct Strips {
 
 enum class CellKind { Clue, Entered, Duplicate, Empty };
 
-inline int BoxOf(int n) { return n == 3 ? 2 : 3; }
-inline int SolutionDigit(int n, int x, int y) {
-  int b = BoxOf(n);
-  return (y * b + y / b + x) % (n + 1) + 1;
-}
+inline int BoxOf(int n) { return testing_support::FixtureBoxSide(n); }
+inline int SolutionDigit(int n, int x, int y) { return testing_support::FixtureSolutionDigit(x, y, n); }
 inline CellKind KindOf(int x, int y) {
   if ((x + y) % 3 == 0) return CellKind::Clue;
   if ((x + 2 * y) % 5 == 0) return CellKind::Entered;
@@ -169,38 +163,6 @@ inline void SetUpTexts() {
   for (const char* l : lines) datafiles::LangTexts.Add(l);
   while (datafiles::LangTexts.Count() < static_cast<std::size_t>(graphics::PrintFooterLine)) datafiles::LangTexts.Add("");
   datafiles::LangTexts.Add("Kelvane Sudoku Version 1.15d");
-}
-
-// Golden pictures as text, one line per row of colour runs ("RRGGBB*count"),
-// "=" for a row like the one above, so a changed golden shows as a readable diff.
-inline std::string RunLengthText(const TBitmap32& b) {
-  std::ostringstream out;
-  out << b.Width() << ' ' << b.Height() << '\n';
-  char buf[32];
-  for (int y = 0; y < b.Height(); ++y) {
-    if (y > 0 && std::equal(b.ScanLine(y), b.ScanLine(y) + b.Width(), b.ScanLine(y - 1))) {
-      out << "=\n";
-      continue;
-    }
-    int x = 0;
-    while (x < b.Width()) {
-      std::uint32_t c = b.Pixel(x, y) & 0xFFFFFF;
-      int n = 1;
-      while (x + n < b.Width() && (b.Pixel(x + n, y) & 0xFFFFFF) == c) ++n;
-      std::snprintf(buf, sizeof buf, "%s%06X*%d", x ? " " : "", static_cast<unsigned>(c), n);
-      out << buf;
-      x += n;
-    }
-    out << '\n';
-  }
-  return out.str();
-}
-
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace print_fixture

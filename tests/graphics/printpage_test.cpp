@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/convert.h"
 #include "tests/graphics/print_fixture.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/test_support.h"
 
 using namespace print_fixture;
@@ -155,6 +154,8 @@ TEST_F(PrintPage, SmallBoardHasTwoByTwoBoxesAndMarks) {
   }
 }
 
+// The whole page of each option set, colour for colour, against the PNG
+// goldens in tests/graphics/golden.
 TEST_F(PrintPage, MatchesTheGoldenPages) {
   struct {
     const char* name;
@@ -166,16 +167,11 @@ TEST_F(PrintPage, MatchesTheGoldenPages) {
       {"all", 8, 50, 16, 20, true, true, true},          {"all_cs40", 8, 40, 13, 16, true, true, true},
       {"all_4x4", 3, 60, 30, 24, true, true, true},
   };
-  bool update = std::getenv("KELVANE_UPDATE_GOLDEN") != nullptr;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Use(c.n, c.cs, c.p, c.s);
-    std::string got = RunLengthText(Render(c.solution, c.candidates, c.mark));
-    std::string path = std::string(KELVANE_SOURCE_DIR) + "/tests/graphics/golden/printpage_" + c.name + ".txt";
-    if (update) std::ofstream(path, std::ios::binary) << got;
-    std::string want = ReadText(path);
-    ASSERT_FALSE(want.empty()) << "missing golden " << path;
-    EXPECT_TRUE(got == want) << "page differs from " << path << " (KELVANE_UPDATE_GOLDEN=1 rewrites it)";
+    testing_support::ExpectMatchesReference(Render(c.solution, c.candidates, c.mark),
+                                            std::string("tests/graphics/golden/printpage_") + c.name + ".png");
   }
 }
 

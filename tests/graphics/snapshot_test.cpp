@@ -13,8 +13,9 @@
 #include "game/board.h"
 #include "graphics/start.h"
 #include "platform/files.h"
-#include "platform/png.h"
 #include "tests/graphics/fixture.h"
+#include "tests/support/fixture_solution.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/test_support.h"
 
 using fixture::C;
@@ -26,13 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A complete puzzle: the usual shifted-rows solution, the box centres its clues
-// (a pattern every disguise keeps in place).
+// A complete puzzle: the shared fixture solution, the box centres its clues (a
+// pattern every disguise keeps in place).
 void WritePuzzle(const std::string& name) {
   std::vector<std::string> lines{"8"};
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x < 9; ++x) {
-      const int digit = (x + 3 * (y % 3) + y / 3) % 9 + 1;
+      const int digit = testing_support::FixtureSolutionDigit(x, y);
       lines.push_back(std::to_string(x % 3 == 1 && y % 3 == 1 ? -digit : digit));
     }
   }
@@ -136,7 +137,7 @@ TEST(SnapshotCommandLine, ReadsOptionsAndRefusesMisuse) {
 
 // The shipped sets, each background with each digit set, against the committed
 // references. snapshots.txt there lists each reference with the tool's
-// arguments that make it; make-references.sh makes them again.
+// arguments that make it.
 TEST(ShippedSetSnapshots, MatchTheCommittedReferences) {
   const fs::path references = fs::path(KELVANE_SOURCE_DIR) / "tests/graphics/reference";
   std::ifstream list(references / "snapshots.txt");
@@ -155,11 +156,6 @@ TEST(ShippedSetSnapshots, MatchTheCommittedReferences) {
     args.insert(args.end(), {"-o", name});
     const snapshot::TCommandLine cl = ParseCommandLine(args);
 
-    std::ifstream in(references / name, std::ios::binary);
-    ASSERT_TRUE(in) << "reference missing";
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const platform::TBitmap32 expected = platform::DecodePng(bytes);
-
     fs::current_path(KELVANE_DATAS_DIR);
     platform::TBitmap32 actual;
     try {
@@ -171,15 +167,8 @@ TEST(ShippedSetSnapshots, MatchTheCommittedReferences) {
     fs::current_path(previous);
     graphics::ResetGraphicsState();
     game::ResetBoardState();
-    ASSERT_EQ(actual.Width(), expected.Width());
-    ASSERT_EQ(actual.Height(), expected.Height());
-    int differing = 0;
-    for (int y = 0; y < actual.Height(); ++y) {
-      for (int x = 0; x < actual.Width(); ++x) differing += (actual.Pixel(x, y) | 0xFF000000u) != expected.Pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0)
-        << "pixels differ from the reference; if the art changed on purpose, run make-references.sh";
+    testing_support::ExpectMatchesReference(actual, "tests/graphics/reference/" + name);
     ++compared;
   }
-  if (compared == 0) GTEST_SKIP() << "no reference snapshots listed yet";
+  EXPECT_GT(compared, 0) << "snapshots.txt lists no reference";
 }

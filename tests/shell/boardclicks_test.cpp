@@ -5,6 +5,7 @@
 #include "shell/eventloop.h"
 #include "shell/menucontrols.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/fixture_solution.h"
 
 using namespace shell;
 
@@ -16,8 +17,6 @@ enum class Kind { Empty, Filled, Clue };
 
 constexpr int CX = 4, CY = 4;
 
-int SolutionDigit(int x, int y) { return (x + 3 * (y % 3) + y / 3) % 9 + 1; }
-
 class BoardClicks : public ShellTest {
  protected:
   void SetUp() override {
@@ -25,7 +24,7 @@ class BoardClicks : public ShellTest {
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 9; ++y) {
         auto& c = game::Board.Cells[x][y];
-        c.Solution = static_cast<std::int8_t>(SolutionDigit(x, y));
+        c.Solution = static_cast<std::int8_t>(testing_support::FixtureSolutionDigit(x, y));
         c.Value = c.Solution;
       }
     }
@@ -186,7 +185,7 @@ TEST_F(BoardClicks, ClicksActOnlyWhilePlayingWithTheMenuHidden) {
 }
 
 TEST_F(BoardClicks, SolvingPlacementStartsTheFadeWithItsSound) {
-  const int digit = SolutionDigit(CX, CY);
+  const int digit = testing_support::FixtureSolutionDigit(CX, CY);
   for (bool record : {false, true}) {
     for (bool sound : {true, false}) {
       SetUp();

@@ -31,6 +31,7 @@
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "sound/soundstart.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -40,9 +41,7 @@ namespace {
 class IdlePresent : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd")) {
-      GTEST_SKIP() << "the data folder has no background set yet";
-    }
+    ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd"}));
     fs::copy(KELVANE_DATAS_DIR, scratch_.Path() / "DATAS", fs::copy_options::recursive);
     int exitCode = 0;
     ASSERT_TRUE(shell::RunStartupChecksIn(scratch_.Path(), exitCode));

@@ -14,13 +14,13 @@
 #include "datafiles/config.h"
 #include "datafiles/globals.h"
 #include "platform/files.h"
-#include "platform/png.h"
 #include "shell/menuactions.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/pageactions.h"
 #include "shell/panelmenu.h"
 #include "tests/shell/menu_fixture.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/test_support.h"
 
 namespace menutest {
@@ -129,26 +129,8 @@ TEST_F(InfoTextsTest, ListsHoldTheSetNamesSortedIgnoringCase) {
   EXPECT_EQ(MenuForm().ListBox3.Items(), std::vector<std::string>{"Rain"});
 }
 
-std::size_t DifferingPixels(const platform::TBitmap32& a, const platform::TBitmap32& b) {
-  std::size_t n = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) {
-      const std::uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
-      if (std::abs(platform::RedOf(p) - platform::RedOf(q)) + std::abs(platform::GreenOf(p) - platform::GreenOf(q)) +
-              std::abs(platform::BlueOf(p) - platform::BlueOf(q)) >
-          24) {
-        ++n;
-      }
-    }
-  }
-  return n;
-}
-
-// KELVANE_UPDATE_SNAPSHOTS=1 writes the references anew (look at them first).
 TEST_F(InfoTextsTest, ShippedManualShowsInTheHelpPageInBothLanguages) {
   UseShippedData();
-  const fs::path refs = fs::path(KELVANE_SOURCE_DIR) / "tests/shell/reference";
-  const bool update = std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr;
   for (int language : {0, 1}) {
     const std::string name = "manual-L" + std::to_string(language) + ".png";
     SCOPED_TRACE(name);
@@ -163,20 +145,11 @@ TEST_F(InfoTextsTest, ShippedManualShowsInTheHelpPageInBothLanguages) {
               std::string::npos);
     EXPECT_EQ(edit.Paragraphs().back().Runs[0].Text, shell::SoundSystemCredit);
     MenuForm().MenuPanel.Visible = true;
+    // Text edges may round differently, on few pixels.
     const platform::TBitmap32 shot = Snapshot();
-    if (update) {
-      const auto bytes = platform::EncodePng(shot);
-      std::ofstream(refs / name, std::ios::binary)
-          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-      continue;
-    }
-    std::ifstream in(refs / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
-    const platform::TBitmap32 ref = platform::DecodePng(bytes);
-    ASSERT_EQ(ref.Width(), shot.Width());
-    ASSERT_EQ(ref.Height(), shot.Height());
-    EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
+    testing_support::ExpectMatchesReference(shot, "tests/shell/reference/" + name,
+                                            {testing_support::TImageTolerance::TMeasure::SumOfChannels, 24,
+                                             static_cast<std::size_t>(shot.Width() * shot.Height() / 500)});
   }
 }
 

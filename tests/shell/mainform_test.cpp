@@ -19,6 +19,7 @@
 #include "shell/eventloop.h"
 #include "sound/soundstart.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
 
 using namespace shell;
@@ -27,22 +28,11 @@ namespace fs = std::filesystem;
 namespace shelltest {
 namespace {
 
-std::vector<std::string> PuzzleLines() {
-  std::vector<std::string> lines{"8"};
-  for (int y = 0; y < 9; ++y) {
-    for (int x = 0; x < 9; ++x) {
-      const int d = (x + 3 * (y % 3) + y / 3) % 9 + 1;
-      lines.push_back(std::to_string((x + y) % 3 == 0 ? -d : d));
-    }
-  }
-  return lines;
-}
-
 class MainForm : public ShellTest {
  protected:
   void SetUp() override {
     fs::copy(KELVANE_DATAS_DIR, scratch.Path(), fs::copy_options::recursive);
-    testing_support::WriteCodedLines(game::PuzzleFileName("001", 8), PuzzleLines());
+    testing_support::WriteCodedLines(game::PuzzleFileName("001", 8), testing_support::SamplePuzzleLines(8));
     ShellTest::SetUp();
     Reset();
   }

@@ -17,6 +17,7 @@
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
 #include "tests/shell/menu_fixture.h"
+#include "tests/support/reference_image.h"
 
 namespace menutest {
 namespace {
@@ -97,27 +98,12 @@ std::size_t DifferingPixels(const platform::TBitmap32& a, const platform::TBitma
   return n;
 }
 
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Compares `shot` with the reference `name`, or writes it when asked to.
+// Compares `shot` with the reference `name`: rounding may move a channel by a
+// few steps, on few pixels.
 void ExpectLooksAsReference(const platform::TBitmap32& shot, const std::string& name) {
-  const std::filesystem::path refs = std::filesystem::path(KELVANE_SOURCE_DIR) / "tests/shell/reference";
-  if (std::getenv("KELVANE_UPDATE_SNAPSHOTS") != nullptr) {
-    const auto bytes = platform::EncodePng(shot);
-    std::filesystem::create_directories(refs);
-    std::ofstream(refs / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return;
-  }
-  const auto bytes = ReadAll(refs / name);
-  ASSERT_FALSE(bytes.empty()) << "no reference; run with KELVANE_UPDATE_SNAPSHOTS=1";
-  const platform::TBitmap32 ref = platform::DecodePng(bytes);
-  ASSERT_EQ(ref.Width(), shot.Width());
-  ASSERT_EQ(ref.Height(), shot.Height());
-  EXPECT_LE(DifferingPixels(ref, shot), static_cast<std::size_t>(shot.Width() * shot.Height() / 500));
+  testing_support::ExpectMatchesReference(shot, "tests/shell/reference/" + name,
+                                          {testing_support::TImageTolerance::TMeasure::LargestChannel, 8,
+                                           static_cast<std::size_t>(shot.Width() * shot.Height() / 500)});
 }
 
 TEST_F(MenuSnapshotTest, EveryPageInBothLanguagesLooksAsItsReference) {

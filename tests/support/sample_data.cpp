@@ -4,6 +4,7 @@
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"
 #include "platform/jpeg.h"
+#include "tests/support/fixture_solution.h"
 #include "tests/support/test_support.h"
 
 namespace testing_support {
@@ -57,11 +58,11 @@ std::string SampleCrb() { return "board\r\n" + Lines({30, 40}) + "picker\r\n" + 
 std::string SampleSolvedCrd() { return "part\r\n" + Lines({10, 5, 20, 15}); }
 
 std::vector<std::string> SamplePuzzleLines(int maxIndex) {
-  const int side = maxIndex + 1, box = maxIndex == 3 ? 2 : 3;
+  const int side = maxIndex + 1;
   std::vector<std::string> lines{std::to_string(maxIndex)};
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const int v = (y * box + y / box + x) % side + 1;
+      const int v = FixtureSolutionDigit(x, y, maxIndex);
       lines.push_back(std::to_string((x + y) % 3 == 0 ? -v : v));
     }
   }

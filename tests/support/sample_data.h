@@ -21,7 +21,7 @@ inline const std::string SolvedCrdName = "Graphics\\GS.CRD";
 // current folder.
 void WriteSkinSet();
 
-// A valid puzzle file's lines: a solution by the shifted-row pattern, every
+// A valid puzzle file's lines: the shared fixture solution, every
 // third cell a clue.
 std::vector<std::string> SamplePuzzleLines(int maxIndex);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -156,14 +157,90 @@ TEST(RtfReader, DeepNestingIsBoundedAndStillBalanced) {
   EXPECT_FALSE(p[0].Runs.back().Font.Bold);  // every group closed again
 }
 
-TEST(RtfReader, AnyBytesGiveAResult) {
-  std::string bytes = "{\\rtf1 ";
-  std::uint32_t state = 1;
-  for (int i = 0; i < 20000; ++i) {
-    state = state * 134775813u + 1;
-    bytes += static_cast<char>(state >> 24);
+// What every read gives, whatever the bytes: runs that hold text, each in
+// another look than the run before it (the reader joins equal looks), sizes in
+// the reader's range or the base's, colours of 24 bits or the base's, the
+// known alignments, no negative indent, and no more characters than bytes.
+void ExpectWellFormed(const std::vector<TRichParagraph>& paragraphs, std::size_t bytes) {
+  std::size_t characters = 0;
+  for (std::size_t n = 0; n < paragraphs.size(); ++n) {
+    const TRichParagraph& p = paragraphs[n];
+    SCOPED_TRACE("paragraph " + std::to_string(n));
+    EXPECT_GE(p.Alignment, -1);
+    EXPECT_LE(p.Alignment, 2);
+    EXPECT_GE(p.LeftIndent, 0);
+    for (std::size_t r = 0; r < p.Runs.size(); ++r) {
+      const auto& run = p.Runs[r];
+      EXPECT_FALSE(run.Text.empty()) << "run " << r;
+      EXPECT_TRUE(run.Font.Size == kBase.Size || (run.Font.Size >= 4 && run.Font.Size <= 96)) << run.Font.Size;
+      EXPECT_TRUE(run.Font.Color == kBase.Color || (run.Font.Color >= 0 && run.Font.Color <= 0xFFFFFF))
+          << run.Font.Color;
+      if (r > 0) {
+        const auto& before = p.Runs[r - 1];
+        EXPECT_FALSE(before.Font == run.Font && before.Italic == run.Italic && before.Underline == run.Underline)
+            << "run " << r << " looks as the one before it";
+      }
+      characters += run.Text.size();
+    }
   }
-  EXPECT_NO_THROW(ParseRtf(bytes, kBase));
+  EXPECT_LE(characters, bytes);
+}
+
+bool SameParagraphs(const std::vector<TRichParagraph>& a, const std::vector<TRichParagraph>& b) {
+  auto sameRun = [](const platform::TRichRun& x, const platform::TRichRun& y) {
+    return x.Text == y.Text && x.Font == y.Font && x.Italic == y.Italic && x.Underline == y.Underline;
+  };
+  auto same = [&](const TRichParagraph& x, const TRichParagraph& y) {
+    return x.Alignment == y.Alignment && x.LeftIndent == y.LeftIndent &&
+           std::equal(x.Runs.begin(), x.Runs.end(), y.Runs.begin(), y.Runs.end(), sameRun);
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+// Random bytes after the signature, random RTF words in groups that open and
+// close, and random plain text: each reads into well-formed paragraphs, the
+// same each time.
+TEST(RtfReader, AnyBytesGiveAResult) {
+  // No lone backslash or \bin: they would swallow a brace and unbalance the groups.
+  static const char* const kWords[] = {"\\b ",      "\\b0 ",    "\\i ",     "\\ul ",     "\\ulnone ",
+                                       "\\plain ",  "\\fs1 ",   "\\fs17 ",  "\\fs255 ",  "\\fs99999999999 ",
+                                       "\\cf1 ",    "\\cf2 ",   "\\cf99 ",  "\\cf-1 ",   "\\li300 ",
+                                       "\\li-300 ", "\\uc2 ",   "\\u8364?", "\\u-4064 ", "\\u",
+                                       "\\'",       "\\'e9",    "\\*",      "\\par ",    "\\pard ",
+                                       "\\qc ",     "\\qr ",    "\\qj ",    "\\tab ",    "\\~",
+                                       "\\line ",   "\\red300", "\\green7", "\\blue255", "\\blue300",
+                                       ";",         "text ",    "\\{",      "\\}",       "\r\n",
+                                       "\t",        "\xE9"};
+  static const char* const kGroups[] = {"{", "{", "{", "{\\colortbl;", "{\\fonttbl ", "{\\*\\x "};
+  std::uint32_t state = 1;
+  auto next = [&state] {
+    state = state * 134775813u + 1;
+    return state >> 24;
+  };
+  std::string bytes = "{\\rtf1 ", words = "{\\rtf1 ", plain;
+  for (int i = 0; i < 20000; ++i) bytes += static_cast<char>(next());
+  int depth = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const std::uint32_t kind = next() % 8, which = next();
+    if (kind == 0) {
+      words += kGroups[which % std::size(kGroups)];
+      ++depth;
+    } else if (kind <= 2 && depth > 0) {  // closing more often keeps the groups shallow
+      words += '}';
+      --depth;
+    } else {
+      words += kWords[which % std::size(kWords)];
+    }
+  }
+  for (int i = 0; i < 4000; ++i) plain += static_cast<char>(next());
+  for (const std::string* input : {&bytes, &words, &plain}) {
+    SCOPED_TRACE(input == &bytes ? "random bytes" : input == &words ? "random words" : "random plain text");
+    std::vector<TRichParagraph> first;
+    ASSERT_NO_THROW(first = ParseRtf(*input, kBase));
+    EXPECT_FALSE(first.empty());
+    ExpectWellFormed(first, input->size());
+    EXPECT_TRUE(SameParagraphs(first, ParseRtf(*input, kBase))) << "a second read gives other paragraphs";
+  }
 }
 
 }  // namespace
