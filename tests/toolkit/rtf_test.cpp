@@ -187,7 +187,7 @@ void ExpectWellFormed(const std::vector<TRichParagraph>& paragraphs, std::size_t
 }
 
 bool SameParagraphs(const std::vector<TRichParagraph>& a, const std::vector<TRichParagraph>& b) {
-  auto sameRun = [](const platform::TRichRun& x, const platform::TRichRun& y) {
+  auto sameRun = [](const toolkit::TRichRun& x, const toolkit::TRichRun& y) {
     return x.Text == y.Text && x.Font == y.Font && x.Italic == y.Italic && x.Underline == y.Underline;
   };
   auto same = [&](const TRichParagraph& x, const TRichParagraph& y) {
