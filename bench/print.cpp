@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "graphics/printpage.h"
 #include "platform/printer.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void SetUpGame() {
   if (done) return;
   done = true;
   std::filesystem::current_path(KELVANE_DATAS_DIR);
-  game::ResetBoardState();
+  shell::ResetProgramState();
   game::MaxIndex = 8;
   game::Board.CellSize = 60;
   game::Board.CandidateSize = 20;
