@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/convert.h"
+#include "shell/programstate.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -25,9 +26,7 @@ class PrintPage : public ::testing::Test {
  public:
   void SetUp() override { Use(8, 50, 16, 20); }
   void TearDown() override {
-    graphics::ResetPrintPageState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
   }
   void Use(int n, int cs, int p, int s) {
     strips = Strips::For(cs, p, BoxOf(n), s);
