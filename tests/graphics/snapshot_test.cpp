@@ -14,6 +14,7 @@
 #include "graphics/start.h"
 #include "platform/files.h"
 #include "platform/png.h"
+#include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
 #include "tests/support/test_support.h"
 
@@ -45,10 +46,7 @@ class Snapshot : public ::testing::Test {
     fixture::WriteSetFiles();
     WritePuzzle("SUDOKUS\\001.G8");
   }
-  void TearDown() override {
-    graphics::ResetGraphicsState();
-    game::ResetBoardState();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   testing_support::ScratchDir dir_;
 };
 
