@@ -26,7 +26,6 @@
 #include "shell/menuframe.h"
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
-#include "shell/scenebuttons.h"
 #include "sound/soundstart.h"
 
 namespace shell {
@@ -39,7 +38,6 @@ void ResetProgramState() {
   ResetFrameLoopState();
   ResetKeyboardState();
   ResetBoardClickState();
-  ResetSceneButtonState();
   ResetPageActions();
   // The menu's pieces, not ResetMenu: that also wires the controls' handlers.
   ResetMenuControls();
