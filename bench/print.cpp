@@ -35,7 +35,8 @@ void SetUpGame() {
     }
   }
   datafiles::LangTexts.Clear();
-  for (int i = 0; i < 8; ++i) datafiles::LangTexts.Add("Text");
+  // Every line the page reads, its footer the last.
+  for (int i = 0; i <= graphics::PrintFooterLine; ++i) datafiles::LangTexts.Add("Text");
 }
 
 void BM_RenderPrintPage(benchmark::State& state) {
