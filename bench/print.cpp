@@ -11,6 +11,7 @@
 #include "graphics/printpage.h"
 #include "platform/printer.h"
 #include "tests/support/fixture_solution.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void SetUpGame() {
   if (done) return;
   done = true;
   std::filesystem::current_path(KELVANE_DATAS_DIR);
-  game::ResetBoardState();
+  shell::ResetProgramState();
   game::MaxIndex = 8;
   game::Board.CellSize = 60;
   game::Board.CandidateSize = 20;
@@ -35,7 +36,7 @@ void SetUpGame() {
     }
   }
   datafiles::LangTexts.Clear();
-  // Every text the page prints, up to its footer line.
+  // Every line the page reads, its footer the last.
   for (int i = 0; i <= graphics::PrintFooterLine; ++i) datafiles::LangTexts.Add("Text");
 }
 

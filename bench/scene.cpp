@@ -20,6 +20,7 @@
 #include "graphics/start.h"
 #include "platform/present.h"
 #include "platform/window.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ void InstallSkins() {
 
 // A game in progress: clues, entries and pencil marks spread over the board.
 void SetUpGame() {
-  game::ResetBoardState();
-  graphics::ResetGraphicsState();
+  shell::ResetProgramState();
   game::InitBoard();
   game::ClearBoard();
   InstallSkins();

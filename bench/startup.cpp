@@ -37,6 +37,7 @@
 #include "shell/keyboard.h"
 #include "shell/mainform.h"
 #include "shell/menustate.h"
+#include "shell/programstate.h"
 #include "shell/scenebuttons.h"
 #include "shell/screenmode.h"
 #include "shell/splash.h"
@@ -60,21 +61,7 @@ fs::path ProgramFolder() {
 }
 
 void ResetAll() {
-  sound::ResetSoundState();
-  shell::ResetMainFormState();
-  shell::ResetEventLoopState();
-  shell::ResetFrameLoopState();
-  shell::ResetMenuState();
-  shell::ResetKeyboardState();
-  shell::ResetBoardClickState();
-  shell::ResetSceneButtonState();
-  game::ResetHiScoresState();
-  game::ResetPuzzlesState();
-  game::ResetBoardState();
-  game::ResetGameState();
-  game::ResetHitTestState();
-  datafiles::ResetBadFilesState();
-  datafiles::ResetGlobals();
+  shell::ResetProgramState();
   fs::remove_all(ProgramFolder() / "DATAS" / "SAVED");
   fs::create_directories(ProgramFolder() / "DATAS" / "SAVED");
   for (const char* f : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT"}) fs::remove(ProgramFolder() / "DATAS" / f);

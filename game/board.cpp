@@ -8,16 +8,7 @@
 
 namespace game {
 
-TBoard Board;
-std::uint8_t MaxIndex = 0;
-std::uint8_t Level = 0;
-std::uint8_t ShownLevel = 0;
-bool PuzzleSolved = false;
-bool NewRecord = false;
-bool SolvedAnim = false;
-std::uint32_t SolvedTimer = 0;
-std::uint8_t HintCounter = 0;
-bool HelpOn = false;
+TBoardVars BoardVars;
 
 TCell& CellAt(int x, int y) {
   if (x < 0 || x > 8 || y < 0 || y > 8) throw platform::ERangeError();
@@ -120,17 +111,6 @@ bool CheckSolved(bool recordScore) {
   return result;
 }
 
-void ResetBoardState() {
-  Board = TBoard{};
-  MaxIndex = 0;
-  Level = 0;
-  ShownLevel = 0;
-  PuzzleSolved = false;
-  NewRecord = false;
-  SolvedAnim = false;
-  SolvedTimer = 0;
-  HintCounter = 0;
-  HelpOn = false;
-}
+void ResetBoardState() { BoardVars = {}; }
 
 }  // namespace game

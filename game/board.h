@@ -15,6 +15,8 @@ struct TCell {
   std::int8_t Solution = 0;  // the solution digit, negative for a clue
   std::uint8_t Spare = 0;
   std::uint8_t Shade = 0;    // which of the two cell tiles
+
+  bool operator==(const TCell&) const = default;
 };
 
 struct TBoard {
@@ -34,20 +36,40 @@ struct TBoard {
   std::int8_t CursorDigit = 0;
   std::int16_t CursorOffX = 0, CursorOffY = 0;
   TCell Cells[9][9]{};  // [column x][row y]
+
+  bool operator==(const TBoard&) const = default;
 };
 
-extern TBoard Board;
-extern std::uint8_t MaxIndex;    // 8 for 9x9, 3 for 4x4
-extern std::uint8_t Level;       // 0..5, shown as 1..6
-extern std::uint8_t ShownLevel;  // the level the main and high-score pages show
+// The board module's variables at their program-start values.
+struct TBoardVars {
+  TBoard Board;
+  std::uint8_t MaxIndex = 0;    // 8 for 9x9, 3 for 4x4
+  std::uint8_t Level = 0;       // 0..5, shown as 1..6
+  std::uint8_t ShownLevel = 0;  // the level the main and high-score pages show
 
-extern bool PuzzleSolved;
-extern bool NewRecord;
-extern bool SolvedAnim;
-extern std::uint32_t SolvedTimer;
+  bool PuzzleSolved = false;
+  bool NewRecord = false;
+  bool SolvedAnim = false;
+  std::uint32_t SolvedTimer = 0;
 
-extern std::uint8_t HintCounter;  // the hint allowance
-extern bool HelpOn;               // hints allowed in this game
+  std::uint8_t HintCounter = 0;  // the hint allowance
+  bool HelpOn = false;           // hints allowed in this game
+
+  bool operator==(const TBoardVars&) const = default;
+};
+
+extern TBoardVars BoardVars;
+
+inline TBoard& Board = BoardVars.Board;
+inline std::uint8_t& MaxIndex = BoardVars.MaxIndex;
+inline std::uint8_t& Level = BoardVars.Level;
+inline std::uint8_t& ShownLevel = BoardVars.ShownLevel;
+inline bool& PuzzleSolved = BoardVars.PuzzleSolved;
+inline bool& NewRecord = BoardVars.NewRecord;
+inline bool& SolvedAnim = BoardVars.SolvedAnim;
+inline std::uint32_t& SolvedTimer = BoardVars.SolvedTimer;
+inline std::uint8_t& HintCounter = BoardVars.HintCounter;
+inline bool& HelpOn = BoardVars.HelpOn;
 
 // The box size: 2 on a 4x4 board, else 3.
 inline int BoxSize() { return MaxIndex == 3 ? 2 : 3; }

@@ -19,12 +19,6 @@ constexpr std::uint32_t MaxFiledSecs = 359999;  // 99:59:59, the most the clock 
 // The time of an empty place: above every time that can be filed.
 constexpr std::int64_t EmptyPlaceSecs = 995960;
 
-platform::TStringList EmptyList() {
-  platform::TStringList list;
-  for (int i = 0; i < HiScoreLines; ++i) list.Add("-");
-  return list;
-}
-
 // The time of an entry in seconds: an entry of fewer than 8 characters is an
 // empty place; characters 3 and 6 are not examined.
 std::int64_t EntrySecs(const std::string& entry) {
@@ -47,13 +41,17 @@ std::string TwoDigits(std::uint32_t v) { return (v < 10 ? "0" : "") + platform::
 
 }  // namespace
 
-// Until a good file is read the list holds empty places, so a failed load
-// leaves a list the game can still file times into.
-platform::TStringList HiScores = EmptyList();
+platform::TStringList EmptyHiScores() {
+  platform::TStringList list;
+  for (int i = 0; i < HiScoreLines; ++i) list.Add("-");
+  return list;
+}
+
+THiScoresVars HiScoresVars;
 
 void LoadHiScores() {
   if (!platform::FileExists(HiScoreFile)) {
-    HiScores = EmptyList();
+    HiScores = EmptyHiScores();
     return;
   }
   platform::TStringList list;
@@ -118,6 +116,6 @@ void ShowLevelCaption() {
   }
 }
 
-void ResetHiScoresState() { HiScores = EmptyList(); }
+void ResetHiScoresState() { HiScoresVars = {}; }
 
 }  // namespace game

@@ -13,8 +13,20 @@ constexpr int HiScoreLevels = 6;
 constexpr int HiScorePlaces = 10;
 constexpr int HiScoreLines = HiScoreLevels * HiScorePlaces;
 
-// Line 10 * level + place - 1: "-" for an empty place, else "hh:mm:ss - name".
-extern platform::TStringList HiScores;
+// 60 empty places.
+platform::TStringList EmptyHiScores();
+
+// The high-score module's variables at their program-start values.
+struct THiScoresVars {
+  // Line 10 * level + place - 1: "-" for an empty place, else "hh:mm:ss - name".
+  // Until a good file is read the list holds empty places, so a failed load
+  // leaves a list the game can still file times into.
+  platform::TStringList HiScores = EmptyHiScores();
+};
+
+extern THiScoresVars HiScoresVars;
+
+inline platform::TStringList& HiScores = HiScoresVars.HiScores;
 
 // Reads HISCORE.TXT when it exists, else starts with 60 empty places. A file
 // that lacks one of the 60 places or holds a time that does not read raises

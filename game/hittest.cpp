@@ -7,8 +7,7 @@
 
 namespace game {
 
-TPoint MousePos;
-std::uint32_t LastCursorMove = 0;
+THitTestVars HitTestVars;
 
 namespace {
 
@@ -99,9 +98,6 @@ void UpdateCursor() {
   Board.DigitMoved = Board.CursorDigit != oldDigit ? 1 : 0;
 }
 
-void ResetHitTestState() {
-  MousePos = TPoint{};
-  LastCursorMove = 0;
-}
+void ResetHitTestState() { HitTestVars = {}; }
 
 }  // namespace game

@@ -11,10 +11,18 @@ struct TPoint {
   std::int32_t Y = 0;
 };
 
-// The last pointer position over the scene, written by the scene's mouse handler.
-extern TPoint MousePos;
-// PlayTimeMs when the hovered cell last changed or the pointer was last off the board.
-extern std::uint32_t LastCursorMove;
+// The hit test's variables at their program-start values.
+struct THitTestVars {
+  // The last pointer position over the scene, written by the scene's mouse handler.
+  TPoint MousePos;
+  // PlayTimeMs when the hovered cell last changed or the pointer was last off the board.
+  std::uint32_t LastCursorMove = 0;
+};
+
+extern THitTestVars HitTestVars;
+
+inline TPoint& MousePos = HitTestVars.MousePos;
+inline std::uint32_t& LastCursorMove = HitTestVars.LastCursorMove;
 
 // Once per frame, while the menu is hidden and the puzzle unsolved.
 void UpdateCursor();

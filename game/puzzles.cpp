@@ -14,8 +14,7 @@
 
 namespace game {
 
-std::uint16_t PuzzleNumber = 0;
-std::string PuzzleName;
+TPuzzlesVars PuzzlesVars;
 
 namespace {
 
@@ -196,9 +195,6 @@ void RestartBoard() {
   SolvedAnim = false;
 }
 
-void ResetPuzzlesState() {
-  PuzzleNumber = 0;
-  PuzzleName.clear();
-}
+void ResetPuzzlesState() { PuzzlesVars = {}; }
 
 }  // namespace game

@@ -10,10 +10,20 @@
 
 namespace game {
 
-// The number of the puzzle last chosen at random; the next random choice avoids it.
-extern std::uint16_t PuzzleNumber;
-// The name of the puzzle file the game in play came from (at most 255 characters).
-extern std::string PuzzleName;
+// The puzzle module's variables at their program-start values.
+struct TPuzzlesVars {
+  // The number of the puzzle last chosen at random; the next random choice avoids it.
+  std::uint16_t PuzzleNumber = 0;
+  // The name of the puzzle file the game in play came from (at most 255 characters).
+  std::string PuzzleName;
+
+  bool operator==(const TPuzzlesVars&) const = default;
+};
+
+extern TPuzzlesVars PuzzlesVars;
+
+inline std::uint16_t& PuzzleNumber = PuzzlesVars.PuzzleNumber;
+inline std::string& PuzzleName = PuzzlesVars.PuzzleName;
 
 // A puzzle file as read: the board's last index and every cell's signed
 // solution (negative for a clue), [column x][row y].

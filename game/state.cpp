@@ -2,12 +2,8 @@
 
 namespace game {
 
-std::uint8_t GameState = 0;
-std::uint32_t PlayTimeMs = 0;
+TStateVars StateVars;
 
-void ResetGameState() {
-  GameState = 0;
-  PlayTimeMs = 0;
-}
+void ResetGameState() { StateVars = {}; }
 
 }  // namespace game

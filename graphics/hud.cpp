@@ -12,9 +12,7 @@
 
 namespace graphics {
 
-std::int8_t SceneButtonHover = 0;
-std::array<bool, 4> SceneButtonDirty{};
-std::function<double()> FrameDelta;
+THudVars HudVars;
 
 namespace {
 
@@ -175,10 +173,6 @@ void DrawFPS(bool show) {
   MarkSceneChanged(TRect{0, 0, std::max(65, 2 + extent.Width), std::max(13, 2 + extent.Height)});
 }
 
-void ResetHudState() {
-  SceneButtonHover = 0;
-  SceneButtonDirty.fill(false);
-  FrameDelta = nullptr;
-}
+void ResetHudState() { HudVars = {}; }
 
 }  // namespace graphics

@@ -9,14 +9,23 @@
 
 namespace graphics {
 
-// The scene-button state, shared with the shell's button poll: +i button i
-// hovered, -i pressed, 0 none (127 after a background-set load, no button);
-// SceneButtonDirty[i] (1..3): button i may still show a lit state.
-extern std::int8_t SceneButtonHover;
-extern std::array<bool, 4> SceneButtonDirty;
+// The HUD's variables at their program-start values.
+struct THudVars {
+  // The scene-button state, shared with the shell's button poll: +i button i
+  // hovered, -i pressed, 0 none (127 after a background-set load, no button);
+  // SceneButtonDirty[i] (1..3): button i may still show a lit state.
+  std::int8_t SceneButtonHover = 0;
+  std::array<bool, 4> SceneButtonDirty{};
 
-// The previous frame's length in seconds, from the shell's frame timer.
-extern std::function<double()> FrameDelta;
+  // The previous frame's length in seconds, from the shell's frame timer.
+  std::function<double()> FrameDelta;
+};
+
+extern THudVars HudVars;
+
+inline std::int8_t& SceneButtonHover = HudVars.SceneButtonHover;
+inline std::array<bool, 4>& SceneButtonDirty = HudVars.SceneButtonDirty;
+inline std::function<double()>& FrameDelta = HudVars.FrameDelta;
 
 // Draws hh mm ss glyphs at the clock position, 99:59:59 at most.
 void DrawClock(std::uint32_t seconds);

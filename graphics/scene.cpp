@@ -4,7 +4,7 @@
 
 namespace graphics {
 
-TImage32 Scene;
+TSceneVars SceneVars;
 
 namespace {
 
@@ -89,7 +89,7 @@ std::vector<platform::TRect> TakeSceneChanges() {
 }
 
 void ResetSceneState() {
-  Scene = TImage32{};
+  SceneVars = {};
   Changes.clear();
 }
 

@@ -20,7 +20,15 @@ struct TImage32 {
   void SetupBitmap();
 };
 
-extern TImage32 Scene;
+// The scene module's variables at their program-start values; the changed
+// rectangles are its own (MarkSceneChanged, TakeSceneChanges).
+struct TSceneVars {
+  TImage32 Scene;
+};
+
+extern TSceneVars SceneVars;
+
+inline TImage32& Scene = SceneVars.Scene;
 
 // Draws `srcRect` of `src` in its draw mode at (dstX, dstY) of the scene,
 // clipped, and notes the changed rectangle.

@@ -12,8 +12,7 @@
 
 namespace graphics {
 
-THudLayout HudLayout;
-std::unique_ptr<platform::TBitmap32> BackBmp, HudBmp, CellsBmp, NumbersBmp, PickerBmp, SolvedBmp;
+TSkinsVars SkinsVars;
 
 namespace {
 
@@ -213,9 +212,6 @@ void FreeSkinBitmaps() {
   for (auto* bmp : {&BackBmp, &CellsBmp, &NumbersBmp, &PickerBmp, &HudBmp, &SolvedBmp}) bmp->reset();
 }
 
-void ResetSkinsState() {
-  FreeSkinBitmaps();
-  HudLayout = THudLayout{};
-}
+void ResetSkinsState() { SkinsVars = {}; }
 
 }  // namespace graphics

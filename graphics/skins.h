@@ -30,11 +30,24 @@ struct THudLayout {
   std::uint16_t SolvedSrcX = 0, SolvedSrcY = 0, SolvedSrcW = 0, SolvedSrcH = 0;
 };
 
-extern THudLayout HudLayout;
+// The skins' variables at their program-start values.
+struct TSkinsVars {
+  THudLayout HudLayout;
 
-// The six skin bitmaps every scene drawing copies from. HudBmp appears with
-// its first load; the drawing takes a missing bitmap as an empty one.
-extern std::unique_ptr<platform::TBitmap32> BackBmp, HudBmp, CellsBmp, NumbersBmp, PickerBmp, SolvedBmp;
+  // The six skin bitmaps every scene drawing copies from. HudBmp appears with
+  // its first load; the drawing takes a missing bitmap as an empty one.
+  std::unique_ptr<platform::TBitmap32> BackBmp, HudBmp, CellsBmp, NumbersBmp, PickerBmp, SolvedBmp;
+};
+
+extern TSkinsVars SkinsVars;
+
+inline THudLayout& HudLayout = SkinsVars.HudLayout;
+inline std::unique_ptr<platform::TBitmap32>& BackBmp = SkinsVars.BackBmp;
+inline std::unique_ptr<platform::TBitmap32>& HudBmp = SkinsVars.HudBmp;
+inline std::unique_ptr<platform::TBitmap32>& CellsBmp = SkinsVars.CellsBmp;
+inline std::unique_ptr<platform::TBitmap32>& NumbersBmp = SkinsVars.NumbersBmp;
+inline std::unique_ptr<platform::TBitmap32>& PickerBmp = SkinsVars.PickerBmp;
+inline std::unique_ptr<platform::TBitmap32>& SolvedBmp = SkinsVars.SolvedBmp;
 
 // The fallback sets, taken when the chosen set's main picture is missing.
 inline const std::string DefaultBackSet = "Green";

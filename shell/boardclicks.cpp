@@ -11,7 +11,7 @@
 
 namespace shell {
 
-bool MouseDown = false;
+TBoardClicksVars BoardClicksVars;
 
 namespace {
 

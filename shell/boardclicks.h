@@ -21,8 +21,16 @@ enum TSound : int {
   SoundPinned = 9,
 };
 
-// A mouse button went down on the scene while the menu was hidden and is still held.
-extern bool MouseDown;
+// The board clicks' shared variable at its program-start value; the press
+// bookkeeping behind it is the module's own.
+struct TBoardClicksVars {
+  // A mouse button went down on the scene while the menu was hidden and is still held.
+  bool MouseDown = false;
+};
+
+extern TBoardClicksVars BoardClicksVars;
+
+inline bool& MouseDown = BoardClicksVars.MouseDown;
 
 void SceneMouseMove(int x, int y);
 void SceneMouseDown(TMouseButton button);

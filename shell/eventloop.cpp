@@ -20,10 +20,17 @@ namespace shell {
 
 namespace {
 
-bool terminated = false;
-// Where the pointer was last seen, also over the menu: the scene takes it when
-// the menu closes, so the hit test does not work on where the menu was opened.
-int pointerX = 0, pointerY = 0;
+// The event loop's own variables at their program-start values.
+struct TEventLoopVars {
+  bool terminated = false;
+  // Where the pointer was last seen, also over the menu: the scene takes it when
+  // the menu closes, so the hit test does not work on where the menu was opened.
+  int pointerX = 0, pointerY = 0;
+} eventLoopVars;
+
+bool& terminated = eventLoopVars.terminated;
+int& pointerX = eventLoopVars.pointerX;
+int& pointerY = eventLoopVars.pointerY;
 
 TMouseButton SceneButtonOf(platform::TPointerButton b) {
   switch (b) {
@@ -178,9 +185,6 @@ void RunMessageLoop() {
 void Terminate() { terminated = true; }
 bool Terminated() { return terminated; }
 
-void ResetEventLoopState() {
-  terminated = false;
-  pointerX = pointerY = 0;
-}
+void ResetEventLoopState() { eventLoopVars = {}; }
 
 }  // namespace shell

@@ -19,17 +19,22 @@
 
 namespace shell {
 
-std::unique_ptr<THiTimer> HiTimer;
-bool RepaintRequested = false;
-std::function<std::uint64_t()> CaretTicks = platform::TickCount64;
+TFrameLoopVars FrameLoopVars;
 
 namespace {
 
-bool idleInstalled = false;
-// Milliseconds measured while playing, unrounded, and that total as rounded
-// when it was last added.
-double playedMs = 0.0;
-std::int64_t playedRoundedMs = 0;
+// The frame loop's own variables at their program-start values.
+struct TFrameLoopOwnVars {
+  bool idleInstalled = false;
+  // Milliseconds measured while playing, unrounded, and that total as rounded
+  // when it was last added.
+  double playedMs = 0.0;
+  std::int64_t playedRoundedMs = 0;
+} ownVars;
+
+bool& idleInstalled = ownVars.idleInstalled;
+double& playedMs = ownVars.playedMs;
+std::int64_t& playedRoundedMs = ownVars.playedRoundedMs;
 
 // Closes the frame's update bracket and asks for a repaint, also after a frame
 // failed part-way, so the next frames are shown normally.
@@ -111,12 +116,8 @@ void IdleLoop() {
 }
 
 void ResetFrameLoopState() {
-  HiTimer.reset();
-  RepaintRequested = false;
-  CaretTicks = platform::TickCount64;
-  idleInstalled = false;
-  playedMs = 0.0;
-  playedRoundedMs = 0;
+  FrameLoopVars = {};
+  ownVars = {};
 }
 
 }  // namespace shell

@@ -7,12 +7,26 @@
 #include <functional>
 #include <memory>
 
+#include "platform/clock.h"
 #include "shell/hitimer.h"
 
 namespace shell {
 
-// The frame timer, from the main window's creation to the shutdown.
-extern std::unique_ptr<THiTimer> HiTimer;
+// The frame loop's shared variables at their program-start values.
+struct TFrameLoopVars {
+  // The frame timer, from the main window's creation to the shutdown.
+  std::unique_ptr<THiTimer> HiTimer;
+  // A frame asked for the scene to be shown; the event loop presents it.
+  bool RepaintRequested = false;
+  // The millisecond tick count the caret blinks by (tests replace it).
+  std::function<std::uint64_t()> CaretTicks = platform::TickCount64;
+};
+
+extern TFrameLoopVars FrameLoopVars;
+
+inline std::unique_ptr<THiTimer>& HiTimer = FrameLoopVars.HiTimer;
+inline bool& RepaintRequested = FrameLoopVars.RepaintRequested;
+inline std::function<std::uint64_t()>& CaretTicks = FrameLoopVars.CaretTicks;
 
 // The idle handler: frames run only while it is installed.
 void InstallIdleHandler();
@@ -26,12 +40,6 @@ void IdleLoop();
 // the puzzle is solved, while a game is being played. The clock takes the
 // change of the rounded running total, so rounding never drifts.
 void AdvanceClocks(double deltaSeconds);
-
-// A frame asked for the scene to be shown; the event loop presents it.
-extern bool RepaintRequested;
-
-// The millisecond tick count the caret blinks by (tests replace it).
-extern std::function<std::uint64_t()> CaretTicks;
 
 void ResetFrameLoopState();
 

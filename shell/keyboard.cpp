@@ -10,8 +10,7 @@
 
 namespace shell {
 
-std::string EditedName;
-bool ShowFPS = false;
+TKeyboardVars KeyboardVars;
 
 using namespace platform;  // the VK_ numbers
 
@@ -121,9 +120,6 @@ void FormKeyUp(int vk) {
   Call(Calls.DrawFPS, false);
 }
 
-void ResetKeyboardState() {
-  EditedName.clear();
-  ShowFPS = false;
-}
+void ResetKeyboardState() { KeyboardVars = {}; }
 
 }  // namespace shell

@@ -11,10 +11,18 @@ namespace shell {
 
 constexpr int MaxNameLength = 15;
 
-// The name being typed (Windows-1252 bytes).
-extern std::string EditedName;
-// Key I is held during play: the frame loop draws the frame rate.
-extern bool ShowFPS;
+// The keyboard's variables at their program-start values.
+struct TKeyboardVars {
+  // The name being typed (Windows-1252 bytes).
+  std::string EditedName;
+  // Key I is held during play: the frame loop draws the frame rate.
+  bool ShowFPS = false;
+};
+
+extern TKeyboardVars KeyboardVars;
+
+inline std::string& EditedName = KeyboardVars.EditedName;
+inline bool& ShowFPS = KeyboardVars.ShowFPS;
 
 void FormKeyDown(int vk, bool shift, bool alt);
 void FormKeyUp(int vk);

@@ -30,7 +30,7 @@
 
 namespace shell {
 
-int PrintScale = 0;
+TMainFormVars MainFormVars;
 
 namespace {
 
@@ -233,7 +233,7 @@ int CreationStepsDone() { return stepsDone; }
 void ForgetKeptSetChoice() { keptSets = {}; }
 
 void ResetMainFormState() {
-  PrintScale = 0;
+  MainFormVars = {};
   stepsDone = 0;
   quitting = false;
   sessionSaved = false;

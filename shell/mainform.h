@@ -6,8 +6,14 @@
 
 namespace shell {
 
-// The print size in percent.
-extern int PrintScale;
+// The main form's shared variable at its program-start value.
+struct TMainFormVars {
+  int PrintScale = 0;  // the print size in percent
+};
+
+extern TMainFormVars MainFormVars;
+
+inline int& PrintScale = MainFormVars.PrintScale;
 
 void FormCreate();
 // Saves the settings, the high scores and the running game, as far as they

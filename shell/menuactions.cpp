@@ -2,8 +2,7 @@
 
 namespace shell {
 
-std::map<std::uint8_t, TPageActions> PageActions;
-std::function<void(toolkit::TSkinControl& sender)> Trackbar1Change;
+TMenuActionsVars MenuActionsVars;
 
 namespace {
 
@@ -26,9 +25,6 @@ void DoListBoxAction(std::uint8_t page, std::uint8_t tag) {
   if (const auto* a = ActionsOf(page); a != nullptr && a->ListBox) a->ListBox(tag);
 }
 
-void ResetPageActions() {
-  PageActions.clear();
-  Trackbar1Change = nullptr;
-}
+void ResetPageActions() { MenuActionsVars = {}; }
 
 }  // namespace shell

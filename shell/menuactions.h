@@ -19,10 +19,18 @@ struct TPageActions {
   std::function<void(std::uint8_t tag)> ListBox;
 };
 
-// Keyed by page number.
-extern std::map<std::uint8_t, TPageActions> PageActions;
-// The track bar's change, on whichever page shows it.
-extern std::function<void(toolkit::TSkinControl& sender)> Trackbar1Change;
+// The page actions as registered, none at program start.
+struct TMenuActionsVars {
+  // Keyed by page number.
+  std::map<std::uint8_t, TPageActions> PageActions;
+  // The track bar's change, on whichever page shows it.
+  std::function<void(toolkit::TSkinControl& sender)> Trackbar1Change;
+};
+
+extern TMenuActionsVars MenuActionsVars;
+
+inline std::map<std::uint8_t, TPageActions>& PageActions = MenuActionsVars.PageActions;
+inline std::function<void(toolkit::TSkinControl& sender)>& Trackbar1Change = MenuActionsVars.Trackbar1Change;
 
 void PageStartAction(std::uint8_t page, std::uint8_t number);
 void DoMenuAction(std::uint8_t page, std::uint8_t action);

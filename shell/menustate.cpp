@@ -2,16 +2,8 @@
 
 namespace shell {
 
-bool MenuVisible = false;
-int CurrentPage = 0;
-bool NameEntryPage = false;
-bool NameEditing = false;
+TMenuStateVars MenuStateVars;
 
-void ResetMenuState() {
-  MenuVisible = false;
-  CurrentPage = 0;
-  NameEntryPage = false;
-  NameEditing = false;
-}
+void ResetMenuState() { MenuStateVars = {}; }
 
 }  // namespace shell

@@ -8,10 +8,20 @@ namespace shell {
 constexpr int MainPage = 1;
 constexpr int NamePage = 98;
 
-extern bool MenuVisible;
-extern int CurrentPage;
-extern bool NameEntryPage;  // the page built accepts name typing
-extern bool NameEditing;    // typing is on
+// The menu state at its program-start values.
+struct TMenuStateVars {
+  bool MenuVisible = false;
+  int CurrentPage = 0;
+  bool NameEntryPage = false;  // the page built accepts name typing
+  bool NameEditing = false;    // typing is on
+};
+
+extern TMenuStateVars MenuStateVars;
+
+inline bool& MenuVisible = MenuStateVars.MenuVisible;
+inline int& CurrentPage = MenuStateVars.CurrentPage;
+inline bool& NameEntryPage = MenuStateVars.NameEntryPage;
+inline bool& NameEditing = MenuStateVars.NameEditing;
 
 void ResetMenuState();
 

@@ -16,10 +16,7 @@
 
 namespace shell {
 
-bool MenuBuilt = true;
-std::uint8_t PageEndCode = 0;
-std::string MenuImageName;
-bool ShowHintLabel = false;
+TPanelMenuVars PanelMenuVars;
 
 namespace {
 
@@ -329,11 +326,6 @@ std::string ExpandHintText(const std::string& text) {
   return result;
 }
 
-void ResetPanelMenuState() {
-  MenuBuilt = true;
-  PageEndCode = 0;
-  MenuImageName.clear();
-  ShowHintLabel = false;
-}
+void ResetPanelMenuState() { PanelMenuVars = {}; }
 
 }  // namespace shell

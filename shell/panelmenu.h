@@ -16,14 +16,24 @@ class EMenuPageError : public platform::Error {
   using platform::Error::Error;
 };
 
-// False while a page is being built (and after a build that failed).
-extern bool MenuBuilt;
-// The page-leave code of the page built last, 0 when it declares none.
-extern std::uint8_t PageEndCode;
-// The picture the panel holds now, by its name under "Menu\".
-extern std::string MenuImageName;
-// Control hints are mirrored into Label2.
-extern bool ShowHintLabel;
+// The panel menu's variables at their program-start values.
+struct TPanelMenuVars {
+  // False while a page is being built (and after a build that failed).
+  bool MenuBuilt = true;
+  // The page-leave code of the page built last, 0 when it declares none.
+  std::uint8_t PageEndCode = 0;
+  // The picture the panel holds now, by its name under "Menu\".
+  std::string MenuImageName;
+  // Control hints are mirrored into Label2.
+  bool ShowHintLabel = false;
+};
+
+extern TPanelMenuVars PanelMenuVars;
+
+inline bool& MenuBuilt = PanelMenuVars.MenuBuilt;
+inline std::uint8_t& PageEndCode = PanelMenuVars.PageEndCode;
+inline std::string& MenuImageName = PanelMenuVars.MenuImageName;
+inline bool& ShowHintLabel = PanelMenuVars.ShowHintLabel;
 
 // Builds page `page` on the panel from "Menu\<page>-L<Language>.txt", or
 // "Menu\<page>.txt" when there is no language variant. Neither shows nor hides

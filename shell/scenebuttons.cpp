@@ -70,9 +70,4 @@ void UpdateSceneButtons() {
   Act(hover);
 }
 
-void ResetSceneButtonState() {
-  SceneButtonHover = 0;
-  SceneButtonDirty = {};
-}
-
 }  // namespace shell

@@ -15,12 +15,11 @@ constexpr int SceneButtonMenu = 3;
 constexpr std::int8_t SceneButtonsReload = 127;
 
 // +i hovered, -i pressed, 0 none; [1..3]: button i may show a lit state.
-// One state with the button drawing, which lives below the shell.
+// One state with the button drawing, which lives below the shell and is reset
+// with it (graphics::ResetHudState).
 using graphics::SceneButtonDirty;
 using graphics::SceneButtonHover;
 
 void UpdateSceneButtons();
-
-void ResetSceneButtonState();
 
 }  // namespace shell

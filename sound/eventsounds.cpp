@@ -9,8 +9,7 @@ namespace sound {
 const std::array<const char*, SlotCount + 1> EventNames = {"",       "Button", "ShowBS", "Help",    "Delete",
                                                            "Solved", "Mark",   "Place",  "HiScore", "Pinned"};
 
-std::array<TSample, SlotCount + 1> Samples{};
-std::array<bool, SlotCount + 1> SampleIsDefault{};
+TEventSoundsVars EventSoundsVars;
 
 namespace {
 

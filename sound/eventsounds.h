@@ -19,9 +19,17 @@ constexpr int SlotButton = 1, SlotShowBS = 2, SlotHelp = 3, SlotDelete = 4, Slot
 
 using TSample = platform::AudioSample*;
 
-// Slots 1..9 (index 0 unused); null where no sample was made.
-extern std::array<TSample, SlotCount + 1> Samples;
-extern std::array<bool, SlotCount + 1> SampleIsDefault;
+// The event sounds' variables at their program-start values.
+struct TEventSoundsVars {
+  // Slots 1..9 (index 0 unused); null where no sample was made.
+  std::array<TSample, SlotCount + 1> Samples{};
+  std::array<bool, SlotCount + 1> SampleIsDefault{};
+};
+
+extern TEventSoundsVars EventSoundsVars;
+
+inline std::array<TSample, SlotCount + 1>& Samples = EventSoundsVars.Samples;
+inline std::array<bool, SlotCount + 1>& SampleIsDefault = EventSoundsVars.SampleIsDefault;
 
 // Loads the nine slots for the set named by BackName; nothing without sound.
 void LoadSoundSet();

@@ -7,10 +7,7 @@
 
 namespace sound {
 
-bool MusicPlaying = false;
-platform::TMemoryStream MusicData;
-TStream MusicStream = nullptr;
-int MusicChannel = -1;
+TMusicVars MusicVars;
 
 namespace {
 

@@ -12,10 +12,20 @@ namespace sound {
 
 using TStream = platform::AudioStream*;
 
-extern bool MusicPlaying;                  // the music was started and not stopped
-extern platform::TMemoryStream MusicData;  // the decoded file of the current tune
-extern TStream MusicStream;                // null when no stream is open
-extern int MusicChannel;                   // the channel it plays on, -1 for none
+// The music's variables at their program-start values.
+struct TMusicVars {
+  bool MusicPlaying = false;          // the music was started and not stopped
+  platform::TMemoryStream MusicData;  // the decoded file of the current tune
+  TStream MusicStream = nullptr;      // null when no stream is open
+  int MusicChannel = -1;              // the channel it plays on, -1 for none
+};
+
+extern TMusicVars MusicVars;
+
+inline bool& MusicPlaying = MusicVars.MusicPlaying;
+inline platform::TMemoryStream& MusicData = MusicVars.MusicData;
+inline TStream& MusicStream = MusicVars.MusicStream;
+inline int& MusicChannel = MusicVars.MusicChannel;
 
 // Starts tune `name` from its beginning, looping, at MusicVolume, in place of
 // the tune before. Without sound it only renews MusicData. A tune that is not

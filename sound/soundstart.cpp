@@ -30,12 +30,11 @@ void CloseSound() { platform::AudioClose(); }
 
 void ResetSoundState() {
   FreeSounds();
-  SampleIsDefault.fill(false);
+  // The stream reads MusicData: it closes before the data goes.
   CloseStream(MusicStream);
   CloseSound();
-  FreeMusicData();
-  MusicPlaying = false;
-  MusicChannel = -1;
+  EventSoundsVars = {};
+  MusicVars = {};
 }
 
 }  // namespace sound

@@ -27,6 +27,7 @@
 #include "game/puzzles.h"
 #include "game/savedgame.h"
 #include "platform/files.h"
+#include "shell/programstate.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
 
@@ -211,12 +212,7 @@ class DamagedStart : public ::testing::Test {
     fs::current_path(base / "DATAS");
     ExpectAllLoad("after the first run");
   }
-  void TearDown() override {
-    datafiles::ResetGlobals();
-    datafiles::ResetBadFilesState();
-    game::ResetBoardState();
-    game::ResetHiScoresState();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
 
   // A fresh copy of the first run's folder; the data folder becomes current.
   fs::path Run(const std::string& name = "run") {

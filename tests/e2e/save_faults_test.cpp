@@ -25,6 +25,7 @@
 #include "platform/window.h"
 #include "shell/eventloop.h"
 #include "shell/mainform.h"
+#include "shell/programstate.h"
 #include "sound/soundstart.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
@@ -61,7 +62,7 @@ class SaveFaults : public ::testing::Test {
   void SetUp() override {
     fs::copy(KELVANE_DATAS_DIR, scratch.Path(), fs::copy_options::recursive);
     testing_support::WriteCodedLines(game::PuzzleFileName("001", 8), testing_support::SamplePuzzleLines(8));
-    ResetAll();
+    shell::ResetProgramState();
     // A first save of every file, the one that must survive.
     datafiles::Language = 1;
     datafiles::PlayerName = "Ann";
@@ -79,19 +80,7 @@ class SaveFaults : public ::testing::Test {
   }
   void TearDown() override {
     platform::InjectWriteFault = nullptr;
-    ResetAll();
-  }
-  static void ResetAll() {
-    datafiles::ResetGlobals();
-    datafiles::ResetBadFilesState();
-    game::ResetBoardState();
-    game::ResetGameState();
-    game::ResetHiScoresState();
-    game::ResetPuzzlesState();
-    sound::ResetSoundState();
-    shell::ResetMainFormState();
-    shell::ResetEventLoopState();
-    platform::ResetWindowState();
+    shell::ResetProgramState();
   }
   // Each file as first saved, and nothing else in the folder.
   void ExpectUntouched(const std::string& context) {
@@ -160,7 +149,7 @@ TEST_F(SaveFaults, AFullDiskKeepsThePreviousFileWhole) {
 
 TEST_F(SaveFaults, TheShutdownShowsEachFailedSaveToThePlayer) {
   std::vector<std::string> shown;
-  ResetAll();
+  shell::ResetProgramState();
   platform::ErrorBoxCapture = [&](const std::string& text) { shown.push_back(text); };
   shell::FormCreate();
   ASSERT_TRUE(shown.empty()) << shown.front();

@@ -19,6 +19,7 @@
 #include "game/savedgame.h"
 #include "platform/displayloss.h"
 #include "platform/files.h"
+#include "shell/programstate.h"
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
@@ -67,10 +68,7 @@ class SessionEnd : public ::testing::Test {
     digit = std::abs(game::Board.Cells[cellX][cellY].Solution);
     savedGame = testing_support::ReadRaw("SAVED\\Temp.G8");
   }
-  void TearDown() override {
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   // Places the digit in the empty cell: the last move before the end.
   void PlayOneMove(Game& game) {
     const int i = (digit - 1) % 3, j = (digit - 1) / 3;

@@ -16,6 +16,7 @@
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "shell/programstate.h"
 #include "tests/support/fixture_solution.h"
 #include "tests/support/test_support.h"
 
@@ -40,12 +41,7 @@ inline std::vector<std::string> FixturePuzzleLines() {
 class GameCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::ResetBoardState();
-    game::ResetGameState();
-    game::ResetPuzzlesState();
-    game::ResetHiScoresState();
-    datafiles::ResetGlobals();
-    datafiles::ResetBadFilesState();
+    shell::ResetProgramState();
     game::GameSeams = game::TGameSeams{};
     game::GameSeams.DrawLevel = [this] { levelsDrawn.push_back(game::Level); };
     game::GameSeams.PlaySample = [this](int slot) { sounds.push_back(slot); };
@@ -55,7 +51,7 @@ class GameCoreTest : public ::testing::Test {
   }
   void TearDown() override {
     game::GameSeams = game::TGameSeams{};
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
   }
 
   void WritePuzzle(const std::string& name, const std::vector<std::string>& lines) {

@@ -14,6 +14,7 @@
 #include "graphics/skins.h"
 #include "graphics/start.h"
 #include "platform/errors.h"
+#include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
 
 using namespace graphics;
@@ -29,15 +30,12 @@ constexpr std::uint32_t Untouched = C(1, 2, 3);
 class BoardDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGraphicsState();
-    game::ResetBoardState();
-    game::ResetGameState();
+    shell::ResetProgramState();
     SetupScene();
     Scene.Bitmap.Clear(Untouched);
   }
   void TearDown() override {
-    ResetGraphicsState();
-    game::ResetBoardState();
+    shell::ResetProgramState();
     game::GameSeams = game::TGameSeams{};
   }
 

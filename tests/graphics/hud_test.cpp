@@ -10,6 +10,7 @@
 #include "graphics/scene.h"
 #include "graphics/skins.h"
 #include "graphics/start.h"
+#include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
 
 using namespace graphics;
@@ -25,17 +26,12 @@ constexpr std::uint32_t Untouched = C(1, 2, 3);
 class Hud : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGraphicsState();
-    game::ResetBoardState();
-    game::ResetGameState();
+    shell::ResetProgramState();
     SetupScene();
     Scene.Bitmap.Clear(Untouched);
     fixture::InstallSkins();
   }
-  void TearDown() override {
-    ResetGraphicsState();
-    game::ResetBoardState();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   static std::uint32_t ButtonPixel(int i) { return Scene.Bitmap.Pixel(fixture::ButtonX + 1, fixture::ButtonY[i] + 1); }
 };
 

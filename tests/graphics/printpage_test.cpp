@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/convert.h"
+#include "shell/programstate.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/support/reference_image.h"
 #include "tests/support/test_support.h"
@@ -24,9 +25,7 @@ class PrintPage : public ::testing::Test {
  public:
   void SetUp() override { Use(8, 50, 16, 20); }
   void TearDown() override {
-    graphics::ResetPrintPageState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
   }
   void Use(int n, int cs, int p, int s) {
     strips = Strips::For(cs, p, BoxOf(n), s);

@@ -10,6 +10,7 @@
 #include "graphics/hud.h"
 #include "graphics/start.h"
 #include "platform/errors.h"
+#include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
 #include "tests/support/test_support.h"
 
@@ -26,18 +27,12 @@ const std::string Numbers = "Graphics\\Numbers\\";
 class SkinSets : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGraphicsState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
     game::InitBoard();
     CreateSkinBitmaps();
     fixture::WriteSetFiles();
   }
-  void TearDown() override {
-    ResetGraphicsState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   // A copy of the fixture's "Green" background set under another name.
   static void CopyBackSet(const std::string& name, const std::vector<std::string>& crd = fixture::CrdLines(),
                           const TBitmap32& cells = fixture::CellAtlas(8)) {

@@ -13,6 +13,7 @@
 #include "game/board.h"
 #include "graphics/start.h"
 #include "platform/files.h"
+#include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
 #include "tests/support/fixture_solution.h"
 #include "tests/support/reference_image.h"
@@ -46,10 +47,7 @@ class Snapshot : public ::testing::Test {
     fixture::WriteSetFiles();
     WritePuzzle("SUDOKUS\\001.G8");
   }
-  void TearDown() override {
-    graphics::ResetGraphicsState();
-    game::ResetBoardState();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   testing_support::ScratchDir dir_;
 };
 

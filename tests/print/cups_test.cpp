@@ -9,6 +9,7 @@
 
 #include "graphics/printpage.h"
 #include "platform/printer.h"
+#include "shell/programstate.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/print/cups_server.h"
 #include "tests/print/print_support.h"
@@ -30,11 +31,7 @@ class CupsPrint : public ::testing::Test {
     print_fixture::SetUpBoard(8, 50, 16);
     print_fixture::SetUpTexts();
   }
-  void TearDown() override {
-    graphics::ResetPrintPageState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   void PrintTo(const std::string& queue) {
     platform::Printer().Destination.Name = queue;
     platform::Printer().Destination.PdfFile = false;

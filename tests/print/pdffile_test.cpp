@@ -8,6 +8,7 @@
 #include "graphics/printpage.h"
 #include "platform/environment.h"
 #include "platform/printer.h"
+#include "shell/programstate.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/print/print_support.h"
 #include "tests/support/test_support.h"
@@ -20,20 +21,15 @@ namespace {
 class PdfFile : public ::testing::Test {
  protected:
   void SetUp() override {
+    shell::ResetProgramState();
     strips = print_fixture::Strips::For(50, 16, 3, 20);
     strips.Install();
     print_fixture::SetUpBoard(8, 50, 16);
     print_fixture::SetUpTexts();
-    platform::ResetPrinterState();
     platform::Printer().Destination = PdfDestination();
     platform::Printer().FileName = (scratch.Path() / "board.pdf").string();
   }
-  void TearDown() override {
-    graphics::ResetPrintPageState();
-    platform::ResetPrinterState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   static platform::TPrintDestination PdfDestination() { return platform::PrintDestinations().back(); }
   fs::path Pdf() const { return scratch.Path() / "board.pdf"; }
 

@@ -18,6 +18,7 @@
 #include "platform/printer.h"
 #include "shell/eventloop.h"
 #include "shell/menucontrols.h"
+#include "shell/programstate.h"
 #include "tests/graphics/print_fixture.h"
 #include "tests/print/cups_server.h"
 #include "tests/print/print_support.h"
@@ -62,8 +63,7 @@ class PrintDialog : public ::testing::Test {
   void SetUp() override {
     // No print service: the PDF file is the one destination offered.
     setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(print_support::FreeLoopbackPort())).c_str(), 1);
-    platform::ResetPrinterState();
-    shell::ResetMenuControls();
+    shell::ResetProgramState();
     strips = print_fixture::Strips::For(50, 16, 3, 20);
     strips.Install();
     print_fixture::SetUpBoard(8, 50, 16);
@@ -73,11 +73,7 @@ class PrintDialog : public ::testing::Test {
   }
   void TearDown() override {
     unsetenv("CUPS_SERVER");
-    platform::ResetPrinterState();
-    shell::ResetMenuControls();
-    graphics::ResetPrintPageState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
   }
   static TSkinPrintDialog& Dialog() { return shell::MenuForm().PrintDialog1; }
 

@@ -25,6 +25,7 @@
 #include "shell/mainform.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
+#include "shell/programstate.h"
 #include "shell/scenebuttons.h"
 #include "shell/screenmode.h"
 #include "shell/splash.h"
@@ -59,22 +60,7 @@ class IdlePresent : public ::testing::Test {
     if (started_) shell::QuitGame();
     platform::ReleasePresenter();
     platform::StopVideo();
-    platform::ResetPresentCounts();
-    sound::ResetSoundState();
-    shell::ResetMainFormState();
-    shell::ResetEventLoopState();
-    shell::ResetFrameLoopState();
-    shell::ResetMenuState();
-    shell::ResetKeyboardState();
-    shell::ResetBoardClickState();
-    shell::ResetSceneButtonState();
-    game::ResetHiScoresState();
-    game::ResetPuzzlesState();
-    game::ResetBoardState();
-    game::ResetGameState();
-    game::ResetHitTestState();
-    datafiles::ResetBadFilesState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
   }
 
   // One frame of the message loop: the frame loop, then its repaint.

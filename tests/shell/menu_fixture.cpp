@@ -9,19 +9,17 @@
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
+#include "shell/programstate.h"
 
 namespace menutest {
 
 void MenuTest::SetUp() {
   previous_ = std::filesystem::current_path();
-  datafiles::ResetGlobals();
-  game::ResetGameState();
   game::GameSeams = game::TGameSeams{};
   game::GameSeams.PlaySample = [this](int slot) { log.push_back("Sound" + std::to_string(slot)); };
   shell::Calls = shell::TShellCalls{};
-  shell::ResetKeyboardState();
-  shell::ResetPageActions();
-  shell::ResetMenu();
+  shell::ResetProgramState();
+  shell::ResetMenu();  // wires the fresh controls' handlers
   shell::CurrentPage = shell::PageMain;
   for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
     const auto p = static_cast<std::uint8_t>(page);
@@ -40,8 +38,7 @@ void MenuTest::SetUp() {
 void MenuTest::TearDown() {
   std::error_code ec;
   std::filesystem::current_path(previous_, ec);
-  shell::ResetPageActions();
-  shell::ResetMenu();
+  shell::ResetProgramState();
   shell::Calls = shell::TShellCalls{};
   game::GameSeams = game::TGameSeams{};
 }

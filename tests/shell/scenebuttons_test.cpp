@@ -133,10 +133,10 @@ TEST_F(SceneButtons, TheHoldFollowsTheRealButton) {
        {"Buttons", "S1"}},
       {"focus lost while held", {"over1", "poll", "down", "poll", "focusLost", "over2", "poll"}, {"Buttons", "S1"}},
   };
-  auto& panel = MenuForm().MenuPanel;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
+    auto& panel = MenuForm().MenuPanel;  // the set-up makes the menu afresh
     game::Board.Cells[0][0].Value = 0;  // no entry: the new-game button starts a new puzzle
     platform::TInputEvent e;
     auto send = [&](platform::TEventKind kind, int x, int y) {
@@ -171,6 +171,7 @@ TEST_F(SceneButtons, TheHoldFollowsTheRealButton) {
     }
     EXPECT_EQ(Take(), c.last);
   }
+  auto& panel = MenuForm().MenuPanel;
   panel.Visible = panel.Enabled = false;
   MenuVisible = false;
 }

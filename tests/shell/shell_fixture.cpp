@@ -1,19 +1,13 @@
 #include "tests/shell/shell_fixture.h"
 
+#include "shell/programstate.h"
+
 namespace shelltest {
 
 using namespace shell;
 
 void ShellTest::SetUp() {
-  datafiles::ResetGlobals();
-  game::ResetBoardState();
-  game::ResetGameState();
-  game::ResetHitTestState();
-  ResetMenuState();
-  ResetBoardClickState();
-  ResetSceneButtonState();
-  ResetKeyboardState();
-  ResetFrameLoopState();
+  ResetProgramState();
   game::GameSeams = game::TGameSeams{};
   game::GameSeams.PlaySample = [this](int slot) { log.push_back("S" + std::to_string(slot)); };
   game::GameSeams.DrawCells = [this](int x, int y, int, int) {
@@ -61,7 +55,7 @@ void ShellTest::SetUp() {
 void ShellTest::TearDown() {
   Calls = TShellCalls{};
   game::GameSeams = game::TGameSeams{};
-  ResetFrameLoopState();
+  ResetProgramState();
 }
 
 std::vector<std::string> ShellTest::Take() {

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "shell/programstate.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ namespace {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("LC_ALL", "", 1);
     setenv("LC_MESSAGES", "", 1);
@@ -51,10 +52,7 @@ class StartupTest : public ::testing::Test {
     });
   }
 
-  void TearDown() override {
-    platform::ResetWindowState();
-    datafiles::ResetGlobals();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
 
   fs::path Datas() const { return dir_->Path() / "DATAS"; }
 

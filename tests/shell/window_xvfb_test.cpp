@@ -13,6 +13,7 @@
 #include "datafiles/globals.h"
 #include "datafiles/probes.h"
 #include "platform/window.h"
+#include "shell/programstate.h"
 #include "shell/screenmode.h"
 #include "tests/shell/xvfb_display.h"
 
@@ -58,7 +59,7 @@ class XvfbWindowTest : public ::testing::Test {
     ASSERT_TRUE(server_->Started()) << "Xvfb did not start";
     setenv("DISPLAY", server_->Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
     datafiles::WindowFrame = true;
     ASSERT_TRUE(platform::StartVideo());
     shell::OpenMainWindow();
@@ -67,8 +68,7 @@ class XvfbWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    platform::ResetWindowState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
     server_.reset();
   }
 

@@ -9,6 +9,7 @@
 #include "datafiles/globals.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "shell/programstate.h"
 #include "sound/soundstart.h"
 #include "tools/kelvane-data/oggvorbis.h"
 #include "tools/kelvane-data/synth.h"
@@ -31,14 +32,12 @@ void SoundTest::SetUp() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // a test never reaches a real device
   requiredVersion_ = platform::AudioRequiredVersion;
   dir_ = std::make_unique<testing_support::ScratchDir>();
-  datafiles::ResetGlobals();
-  sound::ResetSoundState();
+  shell::ResetProgramState();
 }
 
 void SoundTest::TearDown() {
-  sound::ResetSoundState();
+  shell::ResetProgramState();
   platform::AudioRequiredVersion = requiredVersion_;
-  datafiles::ResetGlobals();
   dir_.reset();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/jpeg.h"
 #include "platform/png.h"
 #include "platform/stringlist.h"
+#include "shell/programstate.h"
 #include "tests/support/test_support.h"
 #include "tools/kelvane-data/builder.h"
 
@@ -338,18 +339,14 @@ class GameLoadsTest : public ArtTest, public ::testing::WithParamInterface<std::
  protected:
   void SetUp() override {
     ArtTest::SetUp();
-    graphics::ResetGraphicsState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
     datafiles::FileKey = datafiles::DefaultFileKey;
     game::InitBoard();
     graphics::CreateSkinBitmaps();
     graphics::SetupScene();
   }
   void TearDown() override {
-    graphics::ResetGraphicsState();
-    game::ResetBoardState();
-    datafiles::ResetGlobals();
+    shell::ResetProgramState();
     ArtTest::TearDown();
   }
 };

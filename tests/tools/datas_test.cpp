@@ -16,6 +16,7 @@
 #include "game/puzzles.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "shell/programstate.h"
 #include "tools/sudokugen/generator.h"
 
 namespace fs = std::filesystem;
@@ -46,10 +47,7 @@ class BuiltDatas : public ::testing::Test {
   void SetUp() override {
     previous_ = fs::current_path();
     fs::current_path(KELVANE_DATAS_DIR);
-    datafiles::ResetGlobals();
-    game::ResetBoardState();
-    game::ResetGameState();
-    game::ResetPuzzlesState();
+    shell::ResetProgramState();
   }
   void TearDown() override {
     fs::current_path(previous_);

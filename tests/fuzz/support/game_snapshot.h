@@ -1,9 +1,6 @@
 #pragma once
 // The game in play as the game-core readers may change it, to tell whether a
 // refused file left it alone.
-#include <cstring>
-#include <string>
-
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hints.h"
@@ -12,36 +9,17 @@
 
 namespace fuzzing {
 
+// A copy of every module a reader of a game may change: the board, the clock
+// and game state, the puzzle's name and number, and the shared settings.
 struct GameSnapshot {
-  game::TCell Cells[9][9];
-  std::uint8_t MaxIndex, Level, HintCounter;
-  bool HelpOn, SpareOption;
-  std::uint32_t PlayTimeMs;
-  std::uint16_t PuzzleNumber;
-  std::string PuzzleName, PlayerName;
+  game::TBoardVars Board;
+  game::TStateVars State;
+  game::TPuzzlesVars Puzzles;
+  datafiles::TGlobals Globals;
 
-  static GameSnapshot Take() {
-    GameSnapshot s{};
-    std::memcpy(s.Cells, game::Board.Cells, sizeof s.Cells);
-    s.MaxIndex = game::MaxIndex;
-    s.Level = game::Level;
-    s.HintCounter = game::HintCounter;
-    s.HelpOn = game::HelpOn;
-    s.SpareOption = datafiles::SpareOption;
-    s.PlayTimeMs = game::PlayTimeMs;
-    s.PuzzleNumber = game::PuzzleNumber;
-    s.PuzzleName = game::PuzzleName;
-    s.PlayerName = datafiles::PlayerName;
-    return s;
-  }
+  static GameSnapshot Take() { return {game::BoardVars, game::StateVars, game::PuzzlesVars, datafiles::Globals}; }
 
-  bool operator==(const GameSnapshot& o) const {
-    // TCell is all bytes, so its arrays compare without padding.
-    return std::memcmp(Cells, o.Cells, sizeof Cells) == 0 && MaxIndex == o.MaxIndex && Level == o.Level &&
-           HintCounter == o.HintCounter && HelpOn == o.HelpOn && SpareOption == o.SpareOption &&
-           PlayTimeMs == o.PlayTimeMs && PuzzleNumber == o.PuzzleNumber && PuzzleName == o.PuzzleName &&
-           PlayerName == o.PlayerName;
-  }
+  bool operator==(const GameSnapshot&) const = default;
 };
 
 // A fresh board of `maxIndex` with a recognisable game on it.
