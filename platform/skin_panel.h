@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scenesize.h"
 #include "platform/skin_controls.h"
 
 namespace platform {
@@ -136,7 +137,7 @@ class TSkinMessageBox {
   bool visible_ = false;
   bool pressed_ = false;
   bool spaceDown_ = false;
-  int sceneW_ = 800, sceneH_ = 600;
+  int sceneW_ = SceneWidth, sceneH_ = SceneHeight;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/scenesize.h"
 
 namespace platform {
 
@@ -112,7 +113,7 @@ void TSkinPrintDialog::Cancel() {
 }
 
 TRect TSkinPrintDialog::BoxRect() const {
-  const int left = (800 - BoxW) / 2, top = (600 - BoxH) / 2;
+  const int left = (SceneWidth - BoxW) / 2, top = (SceneHeight - BoxH) / 2;
   return MakeRect(left, top, left + BoxW, top + BoxH);
 }
 

@@ -16,6 +16,7 @@
 #include "graphics/skins.h"
 #include "platform/files.h"
 #include "platform/present.h"
+#include "platform/scenesize.h"
 #include "platform/window.h"
 #include "shell/calls.h"
 #include "shell/cursors.h"
@@ -133,7 +134,7 @@ std::vector<std::function<void()>> CreationSteps() {
       [] { CursorMode = CustomCursorMode(OSVersion, ColorDepth); },
       [] { WindowFrame = true; },  // the window is designed with a dialog frame
       [] {
-        FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
+        FullScreenPossible = DisplayModeAvailable(platform::SceneWidth, platform::SceneHeight);
         if (!FullScreenPossible) FullScreen = false;
       },
       [] { LoadReportingErrors([] { LoadGameConfig(game::Board.PickerInput); }); },

@@ -9,6 +9,7 @@
 #include "platform/convert.h"
 #include "platform/files.h"
 #include "platform/jpeg.h"
+#include "platform/scenesize.h"
 #include "platform/stringlist.h"
 #include "shell/menuactions.h"
 #include "shell/menucontrols.h"
@@ -111,8 +112,8 @@ void ApplySettings(const Section& s) {
   if (picture.substr(0, kMaxImageName) != MenuImageName) LoadMenuPicture(picture);
   f.MenuImage.Visible = s.Bool(5);
   const bool centred = s.Bool(6);
-  f.MenuPanel.Left = Placed(centred, s.Int(7), ClientWidth, f.MenuPanel.Width);
-  f.MenuPanel.Top = Placed(centred, s.Int(8), ClientHeight, f.MenuPanel.Height);
+  f.MenuPanel.Left = Placed(centred, s.Int(7), platform::SceneWidth, f.MenuPanel.Width);
+  f.MenuPanel.Top = Placed(centred, s.Int(8), platform::SceneHeight, f.MenuPanel.Height);
   ShowHintLabel = s.Bool(9);
 }
 

@@ -2,6 +2,7 @@
 
 #include "datafiles/globals.h"
 #include "datafiles/probes.h"
+#include "platform/scenesize.h"
 #include "platform/window.h"
 
 namespace shell {
@@ -30,7 +31,7 @@ bool ApplyFullScreenMode(int width, int height) {
 
 }  // namespace
 
-void OpenMainWindow() { platform::CreateMainWindow("Kelvane", MainClientWidth, MainClientHeight, true); }
+void OpenMainWindow() { platform::CreateMainWindow("Kelvane", platform::SceneWidth, platform::SceneHeight, true); }
 
 void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   if (toggle) datafiles::FullScreen = !datafiles::FullScreen;
@@ -39,8 +40,8 @@ void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   if (w == 0 || h == 0) {
     // The scene's size, never the window's: a window resized from outside
     // (a tiling window manager) must not carry its size into the mode.
-    w = MainClientWidth;
-    h = MainClientHeight;
+    w = platform::SceneWidth;
+    h = platform::SceneHeight;
   }
   if (datafiles::FullScreen) {
     // A refused mode must not leave a game that believes it is full screen.

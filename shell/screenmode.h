@@ -7,9 +7,6 @@
 
 namespace shell {
 
-constexpr int MainClientWidth = 800;
-constexpr int MainClientHeight = 600;
-
 // Creates the main window as designed: titled "Kelvane", 800 x 600 client
 // pixels, with the dialog frame, centred; hidden until the message loop shows it.
 void OpenMainWindow();
