@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "graphics/hud.h"
 #include "platform/convert.h"
+#include "platform/strings.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
 #include "shell/mainform.h"
@@ -22,7 +23,6 @@ namespace shell {
 
 namespace {
 
-constexpr std::size_t kMaxSetName = 255;
 constexpr std::uint32_t kFadeDoneMs = 2000;
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -190,8 +190,8 @@ void RevertMusic() {
 void OptionsListBoxClick(std::uint8_t tag) {
   auto& f = MenuForm();
   if (tag == 1 || tag == 2) {
-    const std::string back = Selected(f.ListBox2).value_or(datafiles::BackName).substr(0, kMaxSetName);
-    const std::string digits = Selected(f.ListBox1).value_or(datafiles::FontName).substr(0, kMaxSetName);
+    const std::string back = Selected(f.ListBox2).value_or(datafiles::BackName).substr(0, platform::NameFieldLength);
+    const std::string digits = Selected(f.ListBox1).value_or(datafiles::FontName).substr(0, platform::NameFieldLength);
     Call(PageCalls.DrawStylePreview, back, digits);
   } else if (tag == 3) {
     const auto tune = Selected(f.ListBox3);

@@ -11,6 +11,7 @@
 #include "platform/jpeg.h"
 #include "platform/scenesize.h"
 #include "platform/stringlist.h"
+#include "platform/strings.h"
 #include "shell/menuactions.h"
 #include "shell/menucontrols.h"
 #include "shell/menustate.h"
@@ -28,8 +29,6 @@ using platform::RangeChecked;
 using platform::StrToBool;
 using platform::StrToInt;
 using platform::TControlKind;
-
-constexpr std::size_t kMaxImageName = 255;
 
 // Tab walks a page's controls in the order its file names them.
 int nextTabOrder = 0;
@@ -88,7 +87,7 @@ std::uint8_t NumberAfter(const std::string& line, std::size_t from) {
 
 void LoadMenuPicture(const std::string& name) {
   auto& f = MenuForm();
-  MenuImageName = name.substr(0, kMaxImageName);
+  MenuImageName = name.substr(0, platform::NameFieldLength);
   const std::string file = "Menu\\" + MenuImageName;
   const platform::TMemoryStream stream = datafiles::LoadCodedFile(file, datafiles::CodeDecode, datafiles::FileKey);
   const bool jpeg = !MenuImageName.empty() && std::toupper(static_cast<unsigned char>(MenuImageName.back())) == 'G';
@@ -109,7 +108,7 @@ void ApplySettings(const Section& s) {
   f.MenuImage.Left = 0;
   f.MenuImage.Top = s.Int(3);
   const std::string picture = Trim(s.Text(4));
-  if (picture.substr(0, kMaxImageName) != MenuImageName) LoadMenuPicture(picture);
+  if (picture.substr(0, platform::NameFieldLength) != MenuImageName) LoadMenuPicture(picture);
   f.MenuImage.Visible = s.Bool(5);
   const bool centred = s.Bool(6);
   f.MenuPanel.Left = Placed(centred, s.Int(7), platform::SceneWidth, f.MenuPanel.Width);
