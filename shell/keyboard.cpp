@@ -7,6 +7,7 @@
 #include "shell/calls.h"
 #include "shell/frameloop.h"
 #include "shell/menustate.h"
+#include "shell/pageactions.h"
 
 namespace shell {
 
@@ -34,7 +35,7 @@ void SwitchScreenMode() {
 bool EnterName() {
   const std::string trimmed = TrimBlanks(EditedName);
   if (CurrentPage == NamePage) {
-    datafiles::PlayerName = trimmed.empty() ? std::string("John Doe") : trimmed;
+    datafiles::PlayerName = trimmed.empty() ? std::string(DefaultPlayerName) : trimmed;
     NameEditing = false;
     if (Calls.Button1Tag && Calls.Button1Tag() != 0) {
       Call(Calls.Button1Click);
