@@ -9,6 +9,10 @@
 
 namespace graphics {
 
+// Stored by a background-set load: matches no button, so the next poll and
+// drawing show all three normal.
+constexpr std::int8_t SceneButtonsReload = 127;
+
 // The scene-button state, shared with the shell's button poll: +i button i
 // hovered, -i pressed, 0 none (127 after a background-set load, no button);
 // SceneButtonDirty[i] (1..3): button i may still show a lit state.
