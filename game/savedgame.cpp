@@ -10,6 +10,7 @@
 #include "game/hints.h"
 #include "game/puzzles.h"
 #include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
@@ -179,7 +180,7 @@ void LoadGame(const std::string& name) {
   Commit(game);
   RecalcBoard();
   CheckSolved(false);
-  if (PuzzleSolved && datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(SoundSolved);
+  if (PuzzleSolved) PlayIfSoundOn(SoundSolved);
 }
 
 }  // namespace game

@@ -4,22 +4,14 @@
 // the hold that the scene buttons look at.
 #include <cstdint>
 
+#include "game/soundslots.h"
+
 namespace shell {
 
 enum class TMouseButton { Left, Right, Middle };
 
-// Event sound slots.
-enum TSound : int {
-  SoundButton = 1,
-  SoundShowBS = 2,
-  SoundHelp = 3,
-  SoundDelete = 4,
-  SoundSolved = 5,
-  SoundMark = 6,
-  SoundPlace = 7,
-  SoundHiScore = 8,
-  SoundPinned = 9,
-};
+using enum game::TSound;
+using game::PlayIfSoundOn;
 
 // A mouse button went down on the scene while the menu was hidden and is still held.
 extern bool MouseDown;
@@ -34,9 +26,6 @@ void ScenePressPolled();
 // The button's state is no longer known (focus lost, the menu opened or
 // closed): the hold ends at once.
 void EndScenePress();
-
-// Plays event sound `slot` when sound effects are on.
-void PlaySound(int slot);
 
 void ResetBoardClickState();
 

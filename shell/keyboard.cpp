@@ -54,7 +54,7 @@ bool EnterName() {
 // The 15-character limit, with its sound, and the label: after every key.
 void EndNameKey() {
   if (EditedName.size() > static_cast<std::size_t>(MaxNameLength)) {
-    PlaySound(SoundButton);
+    PlayIfSoundOn(SoundButton);
     EditedName.resize(MaxNameLength);
   }
   Call(Calls.SetLabel1Caption, EditedName);

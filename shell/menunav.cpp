@@ -2,6 +2,7 @@
 
 #include "datafiles/globals.h"
 #include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/events.h"
@@ -21,12 +22,9 @@ namespace {
 
 using platform::TControlKind;
 
-constexpr int kSoundButton = 1;
 constexpr std::int32_t kMaxTag = 255 * 100 + 99;
 
-void PlayButtonSound() {
-  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kSoundButton);
-}
+void PlayButtonSound() { game::PlayIfSoundOn(game::SoundButton); }
 
 void ShowHintInLabel(const platform::TSkinControl& sender) {
   if (ShowHintLabel) MenuForm().Label2.SetCaption(sender.Hint);

@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/hiscores.h"
 #include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "graphics/skins.h"
 #include "platform/convert.h"
@@ -29,7 +30,6 @@ TPageCalls PageCalls = RealPageCalls();
 namespace {
 
 constexpr std::uint8_t kTopLevel = 5;
-constexpr int kHiScoreSound = 8;
 
 void StepLevel(int delta, void (*show)()) {
   const int level = game::ShownLevel + delta;
@@ -103,9 +103,7 @@ void PrintPageButton(std::uint8_t action) {
        platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
 }
 
-void FanfarePageStart(std::uint8_t) {
-  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kHiScoreSound);
-}
+void FanfarePageStart(std::uint8_t) { game::PlayIfSoundOn(game::SoundHiScore); }
 
 void NamePageStart(std::uint8_t) {
   datafiles::PlayerName.clear();
