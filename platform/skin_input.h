@@ -4,11 +4,11 @@
 // tests drive the controls without a display.
 #include <cstdint>
 
+#include "platform/events.h"
+
 namespace platform {
 
 enum class TControlEventKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp };
-
-enum class TMouseButton { Left, Right, Middle };
 
 struct TControlEvent {
   TControlEventKind Kind = TControlEventKind::MouseMove;

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "game/soundslots.h"
+#include "platform/events.h"
 
 namespace shell {
 
-enum class TMouseButton { Left, Right, Middle };
+using platform::TMouseButton;
 
 using enum game::TSound;
 using game::PlayIfSoundOn;

@@ -25,17 +25,6 @@ bool terminated = false;
 // the menu closes, so the hit test does not work on where the menu was opened.
 int pointerX = 0, pointerY = 0;
 
-TMouseButton SceneButtonOf(platform::TPointerButton b) {
-  switch (b) {
-    case platform::TPointerButton::Right:
-      return TMouseButton::Right;
-    case platform::TPointerButton::Middle:
-      return TMouseButton::Middle;
-    default:
-      return TMouseButton::Left;
-  }
-}
-
 // Shows the scene; false when nothing could be shown (a hidden window).
 bool Repaint() {
   RepaintRequested = false;
@@ -50,9 +39,7 @@ platform::TControlEvent MenuEventOf(const platform::TInputEvent& e, platform::TC
   m.Kind = kind;
   m.X = e.X;
   m.Y = e.Y;
-  m.Button = e.Button == platform::TPointerButton::Right    ? platform::TMouseButton::Right
-             : e.Button == platform::TPointerButton::Middle ? platform::TMouseButton::Middle
-                                                            : platform::TMouseButton::Left;
+  m.Button = e.Button.value_or(platform::TMouseButton::Left);
   m.TimeMs = static_cast<std::uint32_t>(platform::TickCount64());
   return m;
 }
@@ -101,12 +88,11 @@ void HandleEvent(const platform::TInputEvent& e) {
       if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseMove))) SceneMouseMove(e.X, e.Y);
       break;
     case K::MouseDown:
-      if (e.Button == platform::TPointerButton::Other) break;
-      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseDown)))
-        SceneMouseDown(SceneButtonOf(e.Button));
+      if (!e.Button) break;
+      if (!MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseDown))) SceneMouseDown(*e.Button);
       break;
     case K::MouseUp:
-      if (e.Button == platform::TPointerButton::Other) break;
+      if (!e.Button) break;
       MenuMouseEvent(MenuEventOf(e, platform::TControlEventKind::MouseUp));
       // The scene's hold follows the real button, wherever it was released.
       SceneMouseUp();
