@@ -3,6 +3,7 @@
 #include "datafiles/globals.h"
 #include "game/state.h"
 #include "platform/events.h"
+#include "platform/strings.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
@@ -18,8 +19,6 @@ using namespace platform;  // the VK_ numbers
 
 namespace {
 
-bool Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 // Switches between window and full screen with no frame running meanwhile.
 void SwitchScreenMode() {
   RemoveIdleHandler();
@@ -33,7 +32,7 @@ void SwitchScreenMode() {
 
 // Enter while typing; true when the key is fully handled.
 bool EnterName() {
-  const std::string trimmed = TrimBlanks(EditedName);
+  const std::string trimmed = platform::Trim(EditedName);
   if (CurrentPage == NamePage) {
     datafiles::PlayerName = trimmed.empty() ? std::string(DefaultPlayerName) : trimmed;
     NameEditing = false;
@@ -94,14 +93,6 @@ void FormTextInput(const std::string& text) {
     if (NameCharAllowed(static_cast<unsigned char>(c))) EditedName += c;
   }
   EndNameKey();
-}
-
-std::string TrimBlanks(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && Blank(text[first])) ++first;
-  while (last > first && Blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
 }
 
 // Shift no longer matters here: the typed characters come with the text input.

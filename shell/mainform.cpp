@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/present.h"
 #include "platform/scenesize.h"
+#include "platform/strings.h"
 #include "platform/window.h"
 #include "shell/calls.h"
 #include "shell/cursors.h"
@@ -224,7 +225,7 @@ void QuitGame() {
 }
 
 void FormCloseQuery() {
-  EditedName = TrimBlanks(EditedName);
+  EditedName = platform::Trim(EditedName);
   if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   QuitGame();
 }

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/events.h"
+#include "platform/strings.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/infotexts.h"
@@ -80,7 +81,7 @@ void ToggleMenu(bool namePage) {
 
 bool PageEndAction(std::uint8_t code) {
   if (code == EndTakeName) {
-    EditedName = TrimBlanks(EditedName);
+    EditedName = platform::Trim(EditedName);
     if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   } else if (code == EndClearClock) {
     game::PlayTimeMs = 0;

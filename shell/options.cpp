@@ -21,17 +21,11 @@
 
 namespace shell {
 
+using platform::SameText;
+
 namespace {
 
 constexpr std::uint32_t kFadeDoneMs = 2000;
-
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 // A list without a selected item gives no name: no setting is taken from it.
 std::optional<std::string> Selected(const platform::TSkinListBox& list) {

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "graphics/skins.h"
 #include "platform/convert.h"
+#include "platform/strings.h"
 #include "shell/calls.h"
 #include "shell/cursors.h"
 #include "shell/infotexts.h"
@@ -113,7 +114,7 @@ void NamePageStart(std::uint8_t) {
 }
 
 void NamePageButton(std::uint8_t) {
-  const std::string name = TrimBlanks(EditedName);
+  const std::string name = platform::Trim(EditedName);
   datafiles::PlayerName = name.empty() ? DefaultPlayerName : name;
   game::GameState = game::GamePlaying;
 }

@@ -33,18 +33,6 @@ using platform::TControlKind;
 // Tab walks a page's controls in the order its file names them.
 int nextTabOrder = 0;
 
-std::string Trim(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-  return text.substr(first, last - first);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The values of one section: line k is the k-th line after the section line.
 class Section {
  public:
@@ -107,7 +95,7 @@ void ApplySettings(const Section& s) {
   f.MenuPanel.ShowCloseButton = s.Bool(2);
   f.MenuImage.Left = 0;
   f.MenuImage.Top = s.Int(3);
-  const std::string picture = Trim(s.Text(4));
+  const std::string picture = platform::Trim(s.Text(4));
   if (picture.substr(0, platform::NameFieldLength) != MenuImageName) LoadMenuPicture(picture);
   f.MenuImage.Visible = s.Bool(5);
   const bool centred = s.Bool(6);
@@ -253,7 +241,7 @@ void ApplyRichEdit(const Section& s) {
 
 void HideMenuControls() {
   for (platform::TSkinControl* c : MenuForm().Components()) {
-    if (c->Kind() == TControlKind::Image && Upper(c->Name) == "MENUIMAGE") continue;
+    if (c->Kind() == TControlKind::Image && platform::UpperCase(c->Name) == "MENUIMAGE") continue;
     c->Visible = false;
   }
 }
