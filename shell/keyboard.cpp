@@ -9,6 +9,7 @@
 #include "shell/frameloop.h"
 #include "shell/menustate.h"
 #include "shell/pageactions.h"
+#include "shell/screenmode.h"
 
 namespace shell {
 
@@ -18,17 +19,6 @@ bool ShowFPS = false;
 using namespace platform;  // the VK_ numbers
 
 namespace {
-
-// Switches between window and full screen with no frame running meanwhile.
-void SwitchScreenMode() {
-  RemoveIdleHandler();
-  // The frame loop must come back even when the switch or the page build fails.
-  struct Restore {
-    ~Restore() { InstallIdleHandler(); }
-  } restore;
-  Call(Calls.SetScreenMode, 0, 0, true);
-  if (MenuVisible) Call(Calls.BuildMenuPage, CurrentPage);
-}
 
 // Enter while typing; true when the key is fully handled.
 bool EnterName() {
@@ -98,7 +88,11 @@ void FormTextInput(const std::string& text) {
 // Shift no longer matters here: the typed characters come with the text input.
 void FormKeyDown(int vk, bool, bool alt) {
   // The four tests are independent: a key that matched one goes on to the next.
-  if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) SwitchScreenMode();
+  if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) {
+    SwitchScreenMode([] {
+      if (MenuVisible) Call(Calls.BuildMenuPage, CurrentPage);
+    });
+  }
   if (game::GameState == game::GamePlaying) {
     if (vk == 'H') Call(Calls.GiveHint, false);
     if (vk == 'I') ShowFPS = true;

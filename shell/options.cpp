@@ -17,6 +17,7 @@
 #include "shell/menustate.h"
 #include "shell/pageactions.h"
 #include "shell/panelmenu.h"
+#include "shell/screenmode.h"
 #include "sound/music.h"
 
 namespace shell {
@@ -69,21 +70,15 @@ bool ApplyLanguage() {
   return true;
 }
 
-// The frame loop stands while the mode switches, and comes back even when the
-// switch or the page build fails.
-void SwitchScreenMode() {
+// The main page is built under its own number, so its own start action runs:
+// the options page's would put the settings in force back over the choices
+// that the steps after the switch still read from the page. The page number
+// comes back even when the build fails.
+void BuildMainPageForTheNewMode() {
   struct Resume {
     int page = CurrentPage;
-    ~Resume() {
-      CurrentPage = page;
-      InstallIdleHandler();
-    }
+    ~Resume() { CurrentPage = page; }
   } resume;
-  RemoveIdleHandler();
-  Call(Calls.SetScreenMode, 0, 0, true);
-  // The main page is built under its own number, so its own start action runs:
-  // the options page's would put the settings in force back over the choices
-  // that the steps after the switch still read from the page.
   CurrentPage = PageMain;
   BuildMenuPage(PageMain);
 }
@@ -155,7 +150,7 @@ void ApplyOptions() {
   datafiles::SoundOn = f.CheckRadioBox2.Checked();
   game::Board.PickerInput = f.CheckRadioBox6.Checked();
   const bool languageChanged = ApplyLanguage();
-  if (f.CheckRadioBox1.Checked() != datafiles::FullScreen) SwitchScreenMode();
+  if (f.CheckRadioBox1.Checked() != datafiles::FullScreen) SwitchScreenMode(BuildMainPageForTheNewMode);
   const auto digits = Selected(f.ListBox1);
   const auto back = Selected(f.ListBox2);
   const bool digitsChanged = digits && !SameText(*digits, datafiles::FontName);

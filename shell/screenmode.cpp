@@ -4,6 +4,8 @@
 #include "datafiles/probes.h"
 #include "platform/scenesize.h"
 #include "platform/window.h"
+#include "shell/calls.h"
+#include "shell/frameloop.h"
 
 namespace shell {
 
@@ -52,6 +54,15 @@ void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   } else {
     ApplyWindowMode(w, h);
   }
+}
+
+void SwitchScreenMode(const std::function<void()>& rebuild) {
+  RemoveIdleHandler();
+  struct Restore {
+    ~Restore() { InstallIdleHandler(); }
+  } restore;
+  Call(Calls.SetScreenMode, 0, 0, true);
+  rebuild();
 }
 
 }  // namespace shell
