@@ -1,14 +1,12 @@
 #include "shell/panelmenu.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
-#include "platform/bmp.h"
+#include "graphics/graph32.h"
 #include "platform/convert.h"
 #include "platform/files.h"
-#include "platform/jpeg.h"
 #include "platform/scenesize.h"
 #include "platform/stringlist.h"
 #include "platform/strings.h"
@@ -76,10 +74,7 @@ std::uint8_t NumberAfter(const std::string& line, std::size_t from) {
 void LoadMenuPicture(const std::string& name) {
   auto& f = MenuForm();
   MenuImageName = name.substr(0, platform::NameFieldLength);
-  const std::string file = "Menu\\" + MenuImageName;
-  const platform::TMemoryStream stream = datafiles::LoadCodedFile(file, datafiles::CodeDecode, datafiles::FileKey);
-  const bool jpeg = !MenuImageName.empty() && std::toupper(static_cast<unsigned char>(MenuImageName.back())) == 'G';
-  f.MenuImage.SetPicture(jpeg ? platform::DecodeJpeg(stream.Memory) : platform::ReadBmp(stream.Memory));
+  f.MenuImage.SetPicture(graphics::DecodePictureFile("Menu\\" + MenuImageName));
   f.MenuPanel.Width = f.MenuImage.Width;
   f.MenuPanel.Height = RangeChecked<std::int32_t>(std::int64_t{f.MenuImage.Top} + f.MenuImage.Height);
 }
