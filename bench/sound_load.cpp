@@ -49,7 +49,7 @@ void BM_LoadSoundSet(benchmark::State& state) {
     sound::SampleIsDefault.fill(false);
     sound::LoadSoundSet();
   }
-  if (sound::Samples[sound::SlotHiScore] == nullptr) state.SkipWithError("the sounds did not load");
+  if (sound::Samples[game::SoundHiScore] == nullptr) state.SkipWithError("the sounds did not load");
 }
 BENCHMARK(BM_LoadSoundSet)->Unit(benchmark::kMillisecond);
 

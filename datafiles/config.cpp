@@ -7,6 +7,7 @@
 #include "datafiles/globals.h"
 #include "platform/convert.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 
 namespace datafiles {
 
@@ -14,7 +15,6 @@ namespace {
 
 const char* const FirstIntName = "FIRSTINT.CFG";
 const char* const GameConfigName = "GAME.CFG";
-constexpr std::size_t NameFieldLength = 255;
 
 // Everything GAME.CFG holds, read into here before any of it is taken.
 struct GameConfig {
@@ -41,7 +41,7 @@ std::uint8_t ByteField(const std::string& line) {
   return platform::RangeChecked<std::uint8_t>(platform::StrToInt(line));
 }
 
-std::string NameField(const std::string& line) { return line.substr(0, NameFieldLength); }
+std::string NameField(const std::string& line) { return line.substr(0, platform::NameFieldLength); }
 
 GameConfig ParseGameConfig(const platform::TStringList& lines) {
   GameConfig c;

@@ -5,15 +5,16 @@
 #include "platform/convert.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/strings.h"
 
 namespace datafiles {
 
 std::int32_t FileNameKey(const std::string& name, std::int32_t key) {
   if (key == 0) return 0;
+  const std::string upper = platform::UpperCase(name);
   std::int32_t sum = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    auto c = static_cast<unsigned char>(name[i]);
-    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const auto c = static_cast<unsigned char>(upper[i]);
     sum = platform::CheckedAdd(sum, platform::CheckedMul(static_cast<std::int32_t>(i + 1), c));
   }
   return platform::CheckedSub(key, sum);

@@ -1,23 +1,11 @@
 #include "datafiles/probes.h"
 
 #include "platform/environment.h"
+#include "platform/strings.h"
 
 namespace datafiles {
 
 namespace {
-
-std::string LowerAscii(std::string s) {
-  for (auto& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
-std::string Trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 
@@ -51,7 +39,7 @@ std::optional<platform::DisplayModeInfo> FindDisplayMode(
 std::string LanguageFromLocale(const std::string& lcAll, const std::string& lcMessages, const std::string& lang) {
   const std::string& locale = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
   // "de_AT.UTF-8@euro": the language is what comes before region, code set and modifier.
-  std::string language = LowerAscii(Trimmed(locale.substr(0, locale.find_first_of("_.@"))));
+  std::string language = platform::LowerCase(platform::Trim(locale.substr(0, locale.find_first_of("_.@"))));
   // glibc also knows the locale by its English name.
   return language == "de" || language == "german" ? "1" : "0";
 }

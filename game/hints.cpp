@@ -4,9 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "datafiles/globals.h"
 #include "game/board.h"
-#include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "platform/errors.h"
 #include "platform/random.h"
@@ -91,10 +90,6 @@ void RepairOneCell(bool free) {
   }
   for (int k = 1; k <= 9; ++k) cell.Marks[static_cast<std::size_t>(k)] = 0;
   RecalcBoard();
-}
-
-void PlayIfSoundOn(int slot) {
-  if (datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(slot);
 }
 
 }  // namespace

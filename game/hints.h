@@ -6,11 +6,6 @@
 
 namespace game {
 
-// Event sound slots the game core plays.
-constexpr int SoundHelp = 3;
-constexpr int SoundSolved = 5;
-constexpr int SoundHiScore = 8;
-
 // The time a player's hint adds on `level`: two minutes per level shown.
 inline std::uint32_t HintPenaltyMs(int level) { return static_cast<std::uint32_t>(level + 1) * 2u * 60000u; }
 

@@ -11,14 +11,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/strings.h"
 
 namespace game {
 
 TPuzzlesVars PuzzlesVars;
 
 namespace {
-
-constexpr std::size_t MaxNameLength = 255;
 
 // The numbered puzzles of each level: the first number and how many.
 struct TLevelPuzzles {
@@ -107,7 +106,7 @@ void NewGame(const std::string& name) {
 
   // The whole file is good: only now does the game in play change.
   PuzzleNumber = number;
-  PuzzleName = chosen.substr(0, MaxNameLength);
+  PuzzleName = chosen.substr(0, platform::NameFieldLength);
   Level = level;
   ClearBoard();
   MaxIndex = puzzle.MaxIndex;

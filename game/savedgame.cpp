@@ -10,16 +10,17 @@
 #include "game/hints.h"
 #include "game/puzzles.h"
 #include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::size_t MaxTextLength = 255;
 constexpr int FirstSolutionLine = 19;  // after the header and ten "-" lines
 
 // A saved game as read, before it becomes the game in play.
@@ -76,10 +77,10 @@ void ReadHeader(const platform::TStringList& lines, int fileMaxIndex, TSavedGame
   game.PlayTimeMs = ReadPlayTime(lines[2]);
   game.HintCounter = platform::RangeChecked<std::uint8_t>(ReadInt(lines, 3));
   game.HelpOn = platform::StrToBool(lines[4]);
-  game.PlayerName = lines[5].substr(0, MaxTextLength);
+  game.PlayerName = lines[5].substr(0, platform::NameFieldLength);
   game.PuzzleNumber = platform::RangeChecked<std::uint16_t>(ReadInt(lines, 6));
   game.SpareOption = platform::StrToBool(lines[7]);
-  game.PuzzleName = lines[8].substr(0, MaxTextLength);
+  game.PuzzleName = lines[8].substr(0, platform::NameFieldLength);
 }
 
 void ReadCells(const platform::TStringList& lines, TSavedGame& game) {
@@ -179,7 +180,7 @@ void LoadGame(const std::string& name) {
   Commit(game);
   RecalcBoard();
   CheckSolved(false);
-  if (PuzzleSolved && datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(SoundSolved);
+  if (PuzzleSolved) PlayIfSoundOn(SoundSolved);
 }
 
 }  // namespace game

@@ -9,9 +9,6 @@
 
 namespace graphics {
 
-namespace {
-
-// The picture of one coded file, decoded by its kind.
 platform::TBitmap32 DecodePictureFile(const std::string& name) {
   platform::TMemoryStream stream = datafiles::LoadCodedFile(name, datafiles::CodeDecode, datafiles::FileKey);
   try {
@@ -24,8 +21,6 @@ platform::TBitmap32 DecodePictureFile(const std::string& name) {
     throw platform::EDecodeError(name + ": " + e.what());
   }
 }
-
-}  // namespace
 
 bool IsJpegName(const std::string& name) { return !name.empty() && (name.back() == 'G' || name.back() == 'g'); }
 

@@ -16,6 +16,10 @@ bool IsJpegName(const std::string& name);
 // The mask's name: "a" inserted before the last four characters.
 std::string AlphaMaskName(const std::string& name);
 
+// The picture of the coded file `name`, decoded by its kind: the loaded
+// pictures' and the menu pictures' one way in. A decode error names the file.
+platform::TBitmap32 DecodePictureFile(const std::string& name);
+
 // Turns the decoded JPEG file in `stream` (from its position on) into a BMP
 // file of the same picture, position 0. Always true; a failure raises.
 bool ConvertJPGToBMP(platform::TMemoryStream& stream);

@@ -9,6 +9,10 @@
 
 namespace graphics {
 
+// Stored by a background-set load: matches no button, so the next poll and
+// drawing show all three normal.
+constexpr std::int8_t SceneButtonsReload = 127;
+
 // The HUD's variables at their program-start values.
 struct THudVars {
   // The scene-button state, shared with the shell's button poll: +i button i

@@ -13,16 +13,6 @@ constexpr std::size_t kMaxChanges = 32;
 
 std::vector<platform::TRect> Changes;
 
-platform::TRect Clipped(const platform::TRect& r) {
-  return platform::TRect{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, Scene.Bitmap.Width()),
-                         std::min(r.Bottom, Scene.Bitmap.Height())};
-}
-
-platform::TRect Union(const platform::TRect& a, const platform::TRect& b) {
-  return platform::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                         std::max(a.Bottom, b.Bottom)};
-}
-
 bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
   return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
          outer.Bottom >= inner.Bottom;
@@ -35,14 +25,14 @@ void TImage32::SetupBitmap() {
 }
 
 void MarkSceneChanged(const platform::TRect& rect) {
-  const platform::TRect r = Clipped(rect);
+  const platform::TRect r = rect.Intersect(Scene.Bitmap.BoundsRect());
   if (r.Empty()) return;
   for (const auto& known : Changes) {
     if (Contains(known, r)) return;
   }
   if (Changes.size() >= kMaxChanges) {
     platform::TRect all = r;
-    for (const auto& known : Changes) all = Union(all, known);
+    for (const auto& known : Changes) all = all.Union(known);
     Changes.assign(1, all);
     return;
   }

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/bitmap32.h"
+#include "platform/scenesize.h"
 
 namespace graphics {
 
-constexpr int SceneWidth = 800;
-constexpr int SceneHeight = 600;
+using platform::SceneHeight;
+using platform::SceneWidth;
 
 // The scene control: its bitmap and the size the control has on the window.
 struct TImage32 {

@@ -159,7 +159,7 @@ void LoadBackSet(const std::string& chosen) {
   HudLayout = layout;
   ApplyGeometry(geo);
   for (int i = 1; i <= 3; ++i) SceneButtonDirty[i] = true;
-  SceneButtonHover = 127;  // matches no button: the next drawing shows all three normal
+  SceneButtonHover = SceneButtonsReload;
   DrawStaticHud();
 }
 

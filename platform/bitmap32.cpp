@@ -7,6 +7,17 @@
 
 namespace platform {
 
+TRect TRect::Intersect(const TRect& o) const {
+  const TRect r{std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right), std::min(Bottom, o.Bottom)};
+  return r.Empty() ? TRect{} : r;
+}
+
+TRect TRect::Union(const TRect& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  return TRect{std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right), std::max(Bottom, o.Bottom)};
+}
+
 std::uint32_t BlendPixel(std::uint32_t src, std::uint32_t dst, std::uint8_t master) {
   const std::uint32_t a = (AlphaOf(src) * std::uint32_t{master} + 127) / 255;
   if (a == 0) return dst | 0xFF000000u;

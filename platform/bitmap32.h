@@ -14,6 +14,11 @@ struct TRect {
   int Width() const { return Right - Left; }
   int Height() const { return Bottom - Top; }
   bool Empty() const { return Right <= Left || Bottom <= Top; }
+  // The part both hold; TRect{} when they do not meet.
+  TRect Intersect(const TRect& other) const;
+  // The smallest rectangle holding both; an empty one adds nothing.
+  TRect Union(const TRect& other) const;
+  bool Overlaps(const TRect& other) const { return !Intersect(other).Empty(); }
   bool operator==(const TRect&) const = default;
 };
 

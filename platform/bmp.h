@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap32.h"
+#include "platform/scenesize.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ namespace platform {
 // scene, whose backdrop is its largest picture: a picture may hold four times
 // as many pixels, and be up to 4096 long on a side (a tall atlas of large cells).
 constexpr int kMaxPictureSide = 4096;
-constexpr std::int64_t kMaxPicturePixels = 4 * 800 * 600;
+constexpr std::int64_t kMaxPicturePixels = 4 * SceneWidth * SceneHeight;
 // True when a picture of that size is within both bounds.
 constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&

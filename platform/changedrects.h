@@ -7,11 +7,6 @@
 
 namespace platform {
 
-// The common part of two rectangles; an empty TRect{} when they do not meet.
-TRect IntersectRect(const TRect& a, const TRect& b);
-TRect UnionRect(const TRect& a, const TRect& b);
-bool RectsOverlap(const TRect& a, const TRect& b);
-
 // Adds `rect` (ignored when empty) to `rects`, merged with those it overlaps;
 // past a handful of rectangles they become their bounding box, which costs
 // less to send than many small pieces.

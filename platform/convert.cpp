@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/strings.h"
+
 namespace platform {
 
 namespace {
@@ -53,14 +55,6 @@ bool TryParse(const std::string& text, std::int32_t& out) {
   return true;
 }
 
-bool EqualsIgnoreCase(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return i == a.size() && b[i] == '\0';
-}
-
 }  // namespace
 
 std::int32_t StrToInt(const std::string& text) {
@@ -75,8 +69,8 @@ std::int32_t StrToIntDef(const std::string& text, std::int32_t fallback) {
 }
 
 bool StrToBool(const std::string& text) {
-  if (EqualsIgnoreCase(text, "true")) return true;
-  if (EqualsIgnoreCase(text, "false")) return false;
+  if (SameText(text, "true")) return true;
+  if (SameText(text, "false")) return false;
   std::int32_t v = 0;
   if (!TryParse(text, v)) throw EConvertError::Boolean(text);
   return v != 0;

@@ -16,16 +16,16 @@ Uint32 WakeEventType() {
   return type;
 }
 
-TPointerButton ButtonOf(Uint8 button) {
+std::optional<TMouseButton> ButtonOf(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT:
-      return TPointerButton::Left;
+      return TMouseButton::Left;
     case SDL_BUTTON_RIGHT:
-      return TPointerButton::Right;
+      return TMouseButton::Right;
     case SDL_BUTTON_MIDDLE:
-      return TPointerButton::Middle;
+      return TMouseButton::Middle;
     default:
-      return TPointerButton::Other;
+      return std::nullopt;
   }
 }
 

@@ -3,6 +3,7 @@
 // mouse, key and window events, keys as Windows virtual-key numbers (by the
 // key's meaning in the current layout, as Windows gives them).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -50,12 +51,13 @@ enum class TEventKind {
   Wake,  // posted by PostWake
 };
 
-enum class TPointerButton { Left, Right, Middle, Other };
+// The mouse buttons the game, the scene and the menu controls tell apart.
+enum class TMouseButton { Left, Right, Middle };
 
 struct TInputEvent {
   TEventKind Kind = TEventKind::None;
   int X = 0, Y = 0;  // scene pixels
-  TPointerButton Button = TPointerButton::Other;
+  std::optional<TMouseButton> Button;  // none: a move, or a button the game takes no notice of
   int WheelDelta = 0;  // notches, positive away from the user
   int VK = 0;
   bool Shift = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/strings.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ const FileLookup::Listing& FileLookup::ListingOf(const fs::path& folder) {
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     std::string entry = it->path().filename().string();
-    listing.byLowerName.emplace(LowerAscii(entry), entry);
+    listing.byLowerName.emplace(LowerCase(entry), entry);
     listing.names.insert(std::move(entry));
   }
   return listing;
@@ -40,7 +41,7 @@ bool FileLookup::FileExists(const std::string& logicalName) {
       current /= part;
       continue;
     }
-    auto match = listing.byLowerName.find(LowerAscii(part));
+    auto match = listing.byLowerName.find(LowerCase(part));
     if (match == listing.byLowerName.end()) return false;
     current /= match->second;
   }

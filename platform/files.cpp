@@ -12,19 +12,13 @@
 #include <system_error>
 
 #include "platform/errors.h"
+#include "platform/strings.h"
 
 namespace platform {
 
 std::function<bool(WriteStep)> InjectWriteFault;
 
 namespace fs = std::filesystem;
-
-std::string LowerAscii(std::string s) {
-  for (auto& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
 
 std::vector<std::string> LogicalNameParts(const std::string& name) {
   std::vector<std::string> parts;
@@ -83,11 +77,11 @@ fs::path DiskPath(const std::string& logicalName) {
       continue;
     }
     fs::path folder = current.empty() ? fs::path(".") : current;
-    std::string wanted = LowerAscii(parts[i]);
+    std::string wanted = LowerCase(parts[i]);
     bool found = false;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       std::string entry = it->path().filename().string();
-      if (LowerAscii(entry) == wanted) {
+      if (LowerCase(entry) == wanted) {
         current /= entry;
         found = true;
         break;
@@ -184,11 +178,11 @@ std::vector<std::string> ListFiles(const std::string& folderLogical, const std::
   std::vector<std::string> names;
   std::error_code ec;
   fs::path folder = DiskPath(folderLogical);
-  std::string wanted = LowerAscii(suffix);
+  std::string wanted = LowerCase(suffix);
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     std::string entry = it->path().filename().string();
-    if (entry.size() >= wanted.size() && LowerAscii(entry.substr(entry.size() - wanted.size())) == wanted) {
+    if (entry.size() >= wanted.size() && LowerCase(entry.substr(entry.size() - wanted.size())) == wanted) {
       names.push_back(entry);
     }
   }

@@ -16,8 +16,6 @@ namespace platform {
 // (exactly, or else ignoring case), otherwise the name with "/" for "\".
 // A name's folders and file, split at "\\" and "/", empty parts dropped.
 std::vector<std::string> LogicalNameParts(const std::string& name);
-// Only A to Z change: the file system's case rule for the data folder's names.
-std::string LowerAscii(std::string s);
 
 std::filesystem::path DiskPath(const std::string& logicalName);
 

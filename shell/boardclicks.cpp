@@ -1,9 +1,7 @@
 #include "shell/boardclicks.h"
 
-#include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hittest.h"
-#include "game/seams.h"
 #include "game/state.h"
 #include "platform/errors.h"
 #include "shell/calls.h"
@@ -22,10 +20,6 @@ bool releaseDeferred = false;
 
 }  // namespace
 
-void PlaySound(int slot) {
-  if (datafiles::SoundOn) Call(game::GameSeams.PlaySample, slot);
-}
-
 namespace {
 
 game::TCell& CursorCell() { return game::CellAt(game::Board.CursorX, game::Board.CursorY); }
@@ -40,9 +34,9 @@ void Place() {
   game::CheckSolved(true);
   if (game::PuzzleSolved) {
     game::SolvedAnim = true;
-    PlaySound(game::NewRecord ? SoundHiScore : SoundSolved);
+    PlayIfSoundOn(game::NewRecord ? SoundHiScore : SoundSolved);
   } else {
-    PlaySound(SoundPlace);
+    PlayIfSoundOn(SoundPlace);
   }
   game::RecalcBoard();
 }
@@ -70,24 +64,24 @@ void DirectClick(TMouseButton button, bool filled) {
   if (button == TMouseButton::Middle) return;
   if (filled) {
     Clear();
-    PlaySound(SoundDelete);
+    PlayIfSoundOn(SoundDelete);
   } else if (button == TMouseButton::Left) {
     Place();
   } else if (game::Board.CursorDigit != 0) {  // a strip between squares: nothing, as for the left button
     Toggle();
-    PlaySound(SoundMark);
+    PlayIfSoundOn(SoundMark);
   }
 }
 
 void ClosedPickerClick(TMouseButton button, bool filled) {
   if (!filled || button == TMouseButton::Middle) {
     Open();
-    PlaySound(SoundShowBS);
+    PlayIfSoundOn(SoundShowBS);
     return;
   }
   Clear();
   if (button == TMouseButton::Left) Open();
-  PlaySound(SoundDelete);
+  PlayIfSoundOn(SoundDelete);
 }
 
 void OpenPickerClick(TMouseButton button, bool filled) {
@@ -107,7 +101,7 @@ void OpenPickerClick(TMouseButton button, bool filled) {
     Clear();
   } else {
     Toggle();
-    PlaySound(SoundMark);
+    PlayIfSoundOn(SoundMark);
   }
 }
 
@@ -130,7 +124,7 @@ void SceneMouseDown(TMouseButton button) {
     return;
   }
   if (cell.Given) {
-    PlaySound(SoundPinned);
+    PlayIfSoundOn(SoundPinned);
     return;
   }
   const bool filled = cell.Value != 0;

@@ -4,22 +4,15 @@
 // the hold that the scene buttons look at.
 #include <cstdint>
 
+#include "game/soundslots.h"
+#include "platform/events.h"
+
 namespace shell {
 
-enum class TMouseButton { Left, Right, Middle };
+using platform::TMouseButton;
 
-// Event sound slots.
-enum TSound : int {
-  SoundButton = 1,
-  SoundShowBS = 2,
-  SoundHelp = 3,
-  SoundDelete = 4,
-  SoundSolved = 5,
-  SoundMark = 6,
-  SoundPlace = 7,
-  SoundHiScore = 8,
-  SoundPinned = 9,
-};
+using enum game::TSound;
+using game::PlayIfSoundOn;
 
 // The board clicks' shared variable at its program-start value; the press
 // bookkeeping behind it is the module's own.
@@ -42,9 +35,6 @@ void ScenePressPolled();
 // The button's state is no longer known (focus lost, the menu opened or
 // closed): the hold ends at once.
 void EndScenePress();
-
-// Plays event sound `slot` when sound effects are on.
-void PlaySound(int slot);
 
 void ResetBoardClickState();
 

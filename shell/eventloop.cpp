@@ -32,17 +32,6 @@ bool& terminated = eventLoopVars.terminated;
 int& pointerX = eventLoopVars.pointerX;
 int& pointerY = eventLoopVars.pointerY;
 
-TMouseButton SceneButtonOf(platform::TPointerButton b) {
-  switch (b) {
-    case platform::TPointerButton::Right:
-      return TMouseButton::Right;
-    case platform::TPointerButton::Middle:
-      return TMouseButton::Middle;
-    default:
-      return TMouseButton::Left;
-  }
-}
-
 // Shows the scene; false when nothing could be shown (a hidden window).
 bool Repaint() {
   RepaintRequested = false;
@@ -57,9 +46,7 @@ toolkit::TControlEvent MenuEventOf(const platform::TInputEvent& e, toolkit::TCon
   m.Kind = kind;
   m.X = e.X;
   m.Y = e.Y;
-  m.Button = e.Button == platform::TPointerButton::Right    ? toolkit::TMouseButton::Right
-             : e.Button == platform::TPointerButton::Middle ? toolkit::TMouseButton::Middle
-                                                            : toolkit::TMouseButton::Left;
+  m.Button = e.Button.value_or(platform::TMouseButton::Left);
   m.TimeMs = static_cast<std::uint32_t>(platform::TickCount64());
   return m;
 }
@@ -108,12 +95,11 @@ void HandleEvent(const platform::TInputEvent& e) {
       if (!MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseMove))) SceneMouseMove(e.X, e.Y);
       break;
     case K::MouseDown:
-      if (e.Button == platform::TPointerButton::Other) break;
-      if (!MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseDown)))
-        SceneMouseDown(SceneButtonOf(e.Button));
+      if (!e.Button) break;
+      if (!MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseDown))) SceneMouseDown(*e.Button);
       break;
     case K::MouseUp:
-      if (e.Button == platform::TPointerButton::Other) break;
+      if (!e.Button) break;
       MenuMouseEvent(MenuEventOf(e, toolkit::TControlEventKind::MouseUp));
       // The scene's hold follows the real button, wherever it was released.
       SceneMouseUp();

@@ -3,10 +3,13 @@
 #include "datafiles/globals.h"
 #include "game/state.h"
 #include "platform/events.h"
+#include "platform/strings.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
 #include "shell/menustate.h"
+#include "shell/pageactions.h"
+#include "shell/screenmode.h"
 
 namespace shell {
 
@@ -16,24 +19,11 @@ using namespace platform;  // the VK_ numbers
 
 namespace {
 
-bool Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-// Switches between window and full screen with no frame running meanwhile.
-void SwitchScreenMode() {
-  RemoveIdleHandler();
-  // The frame loop must come back even when the switch or the page build fails.
-  struct Restore {
-    ~Restore() { InstallIdleHandler(); }
-  } restore;
-  Call(Calls.SetScreenMode, 0, 0, true);
-  if (MenuVisible) Call(Calls.BuildMenuPage, CurrentPage);
-}
-
 // Enter while typing; true when the key is fully handled.
 bool EnterName() {
-  const std::string trimmed = TrimBlanks(EditedName);
+  const std::string trimmed = platform::Trim(EditedName);
   if (CurrentPage == NamePage) {
-    datafiles::PlayerName = trimmed.empty() ? std::string("John Doe") : trimmed;
+    datafiles::PlayerName = trimmed.empty() ? std::string(DefaultPlayerName) : trimmed;
     NameEditing = false;
     if (Calls.Button1Tag && Calls.Button1Tag() != 0) {
       Call(Calls.Button1Click);
@@ -52,7 +42,7 @@ bool EnterName() {
 // The 15-character limit, with its sound, and the label: after every key.
 void EndNameKey() {
   if (EditedName.size() > static_cast<std::size_t>(MaxNameLength)) {
-    PlaySound(SoundButton);
+    PlayIfSoundOn(SoundButton);
     EditedName.resize(MaxNameLength);
   }
   Call(Calls.SetLabel1Caption, EditedName);
@@ -94,18 +84,14 @@ void FormTextInput(const std::string& text) {
   EndNameKey();
 }
 
-std::string TrimBlanks(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && Blank(text[first])) ++first;
-  while (last > first && Blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 // Shift no longer matters here: the typed characters come with the text input.
 void FormKeyDown(int vk, bool, bool alt) {
   // The four tests are independent: a key that matched one goes on to the next.
-  if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) SwitchScreenMode();
+  if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) {
+    SwitchScreenMode([] {
+      if (MenuVisible) Call(Calls.BuildMenuPage, CurrentPage);
+    });
+  }
   if (game::GameState == game::GamePlaying) {
     if (vk == 'H') Call(Calls.GiveHint, false);
     if (vk == 'I') ShowFPS = true;

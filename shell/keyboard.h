@@ -31,9 +31,6 @@ void FormKeyUp(int vk);
 // gives them: the name takes its letters, digits, spaces and hyphens.
 void FormTextInput(const std::string& text);
 
-// `text` without its leading and trailing characters of code 32 or less.
-std::string TrimBlanks(const std::string& text);
-
 void ResetKeyboardState();
 
 }  // namespace shell

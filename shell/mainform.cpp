@@ -16,6 +16,8 @@
 #include "graphics/skins.h"
 #include "platform/files.h"
 #include "platform/present.h"
+#include "platform/scenesize.h"
+#include "platform/strings.h"
 #include "platform/window.h"
 #include "shell/calls.h"
 #include "shell/cursors.h"
@@ -133,7 +135,7 @@ std::vector<std::function<void()>> CreationSteps() {
       [] { CursorMode = CustomCursorMode(OSVersion, ColorDepth); },
       [] { WindowFrame = true; },  // the window is designed with a dialog frame
       [] {
-        FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
+        FullScreenPossible = DisplayModeAvailable(platform::SceneWidth, platform::SceneHeight);
         if (!FullScreenPossible) FullScreen = false;
       },
       [] { LoadReportingErrors([] { LoadGameConfig(game::Board.PickerInput); }); },
@@ -223,7 +225,7 @@ void QuitGame() {
 }
 
 void FormCloseQuery() {
-  EditedName = TrimBlanks(EditedName);
+  EditedName = platform::Trim(EditedName);
   if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   QuitGame();
 }

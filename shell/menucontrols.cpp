@@ -3,6 +3,8 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/strings.h"
+
 namespace shell {
 
 namespace {
@@ -10,14 +12,6 @@ namespace {
 std::unique_ptr<TMenuControls>& Instance() {
   static std::unique_ptr<TMenuControls> instance;
   return instance;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ TMenuControls::TMenuControls()
 
 toolkit::TSkinControl* TMenuControls::FindComponent(const std::string& name) const {
   for (auto* c : components_) {
-    if (SameName(c->Name, name)) return c;
+    if (platform::SameText(c->Name, name)) return c;
   }
   return nullptr;
 }

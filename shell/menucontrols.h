@@ -12,10 +12,6 @@
 
 namespace shell {
 
-// The main window's client size, in both window and full screen.
-constexpr int ClientWidth = 800;
-constexpr int ClientHeight = 600;
-
 struct TMenuControls {
   TMenuControls();
   TMenuControls(const TMenuControls&) = delete;

@@ -11,8 +11,6 @@ namespace shell {
 namespace {
 
 using platform::AddChangedRect;
-using platform::IntersectRect;
-using platform::RectsOverlap;
 using platform::TBitmap32;
 using platform::TRect;
 
@@ -43,7 +41,7 @@ std::vector<std::uint32_t> PixelsOf(const TBitmap32& bitmap, const TRect& r) {
 }
 
 bool OverlapsAny(const TRect& r, const std::vector<TRect>& rects) {
-  return std::any_of(rects.begin(), rects.end(), [&](const TRect& c) { return RectsOverlap(r, c); });
+  return std::any_of(rects.begin(), rects.end(), [&](const TRect& c) { return r.Overlaps(c); });
 }
 
 // A modal box is painted whole on every frame it is shown (it is rare, and its
@@ -64,17 +62,17 @@ TMenuFrame ComposeMenuFrame(const TBitmap32& scene, const std::vector<TRect>& sc
   const TRect bounds = scene.BoundsRect();
   const auto& panel = f.MenuPanel;
   const TRect panelRect = toolkit::ControlRect(panel.Left, panel.Top, panel.Width, panel.Height);
-  const TRect panelNow = panel.Visible ? IntersectRect(panelRect, bounds) : TRect{};
+  const TRect panelNow = panel.Visible ? panelRect.Intersect(bounds) : TRect{};
   const std::string hintText = panel.Visible ? panel.HintWindow().Shown(nowMs) : std::string();
-  const TRect hintNow = IntersectRect(panel.HintWindow().Bounds(hintText, scene.Width(), scene.Height()), bounds);
-  const TRect dialogNow = f.PrintDialog1.Visible() ? IntersectRect(f.PrintDialog1.BoxRect(), bounds) : TRect{};
+  const TRect hintNow = panel.HintWindow().Bounds(hintText, scene.Width(), scene.Height()).Intersect(bounds);
+  const TRect dialogNow = f.PrintDialog1.Visible() ? f.PrintDialog1.BoxRect().Intersect(bounds) : TRect{};
   const TRect messageNow =
-      f.MessageBox.Visible() ? IntersectRect(f.MessageBox.Bounds(scene.Width(), scene.Height()), bounds) : TRect{};
+      f.MessageBox.Visible() ? f.MessageBox.Bounds(scene.Width(), scene.Height()).Intersect(bounds) : TRect{};
   const bool over = !panelNow.Empty() || !hintNow.Empty() || !dialogNow.Empty() || !messageNow.Empty();
   if (!over && !c.active) return TMenuFrame{&scene, sceneChanges};
 
   std::vector<TRect> changed;
-  for (const TRect& r : sceneChanges) AddChangedRect(changed, IntersectRect(r, bounds));
+  for (const TRect& r : sceneChanges) AddChangedRect(changed, r.Intersect(bounds));
   if (!c.active || c.frame.Width() != scene.Width() || c.frame.Height() != scene.Height()) {
     // The window shows the scene: only what comes over it differs.
     if (!c.frame.Empty() && (c.frame.Width() != scene.Width() || c.frame.Height() != scene.Height()))
@@ -91,9 +89,9 @@ TMenuFrame ComposeMenuFrame(const TBitmap32& scene, const std::vector<TRect>& sc
     AddChangedRect(changed, panelNow);
   } else {
     for (const TRect& r : panelChanges)
-      AddChangedRect(changed, IntersectRect(platform::MakeRect(r.Left + panelRect.Left, r.Top + panelRect.Top,
-                                                               r.Right + panelRect.Left, r.Bottom + panelRect.Top),
-                                            bounds));
+      AddChangedRect(changed, platform::MakeRect(r.Left + panelRect.Left, r.Top + panelRect.Top,
+                                                 r.Right + panelRect.Left, r.Bottom + panelRect.Top)
+                                  .Intersect(bounds));
   }
   if (hintText != c.hintText || hintNow != c.hint) {
     AddChangedRect(changed, c.hint);
@@ -107,7 +105,7 @@ TMenuFrame ComposeMenuFrame(const TBitmap32& scene, const std::vector<TRect>& sc
   // What changed is rebuilt from the scene up, in the order things lie.
   for (const TRect& r : changed) {
     CopyPixels(scene, c.frame, r);
-    const TRect onPanel = IntersectRect(r, panelNow);
+    const TRect onPanel = r.Intersect(panelNow);
     if (!onPanel.Empty())
       panel.Picture().DrawTo(c.frame, onPanel,
                              platform::MakeRect(onPanel.Left - panelRect.Left, onPanel.Top - panelRect.Top,

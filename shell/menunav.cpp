@@ -2,9 +2,11 @@
 
 #include "datafiles/globals.h"
 #include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/events.h"
+#include "platform/strings.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 #include "shell/infotexts.h"
@@ -21,12 +23,9 @@ namespace {
 
 using toolkit::TControlKind;
 
-constexpr int kSoundButton = 1;
 constexpr std::int32_t kMaxTag = 255 * 100 + 99;
 
-void PlayButtonSound() {
-  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kSoundButton);
-}
+void PlayButtonSound() { game::PlayIfSoundOn(game::SoundButton); }
 
 void ShowHintInLabel(const toolkit::TSkinControl& sender) {
   if (ShowHintLabel) MenuForm().Label2.SetCaption(sender.Hint);
@@ -82,7 +81,7 @@ void ToggleMenu(bool namePage) {
 
 bool PageEndAction(std::uint8_t code) {
   if (code == EndTakeName) {
-    EditedName = TrimBlanks(EditedName);
+    EditedName = platform::Trim(EditedName);
     if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   } else if (code == EndClearClock) {
     game::PlayTimeMs = 0;

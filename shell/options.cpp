@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "graphics/hud.h"
 #include "platform/convert.h"
+#include "platform/strings.h"
 #include "shell/calls.h"
 #include "shell/frameloop.h"
 #include "shell/mainform.h"
@@ -16,22 +17,16 @@
 #include "shell/menustate.h"
 #include "shell/pageactions.h"
 #include "shell/panelmenu.h"
+#include "shell/screenmode.h"
 #include "sound/music.h"
 
 namespace shell {
 
+using platform::SameText;
+
 namespace {
 
-constexpr std::size_t kMaxSetName = 255;
 constexpr std::uint32_t kFadeDoneMs = 2000;
-
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 // A list without a selected item gives no name: no setting is taken from it.
 std::optional<std::string> Selected(const toolkit::TSkinListBox& list) {
@@ -75,21 +70,15 @@ bool ApplyLanguage() {
   return true;
 }
 
-// The frame loop stands while the mode switches, and comes back even when the
-// switch or the page build fails.
-void SwitchScreenMode() {
+// The main page is built under its own number, so its own start action runs:
+// the options page's would put the settings in force back over the choices
+// that the steps after the switch still read from the page. The page number
+// comes back even when the build fails.
+void BuildMainPageForTheNewMode() {
   struct Resume {
     int page = CurrentPage;
-    ~Resume() {
-      CurrentPage = page;
-      InstallIdleHandler();
-    }
+    ~Resume() { CurrentPage = page; }
   } resume;
-  RemoveIdleHandler();
-  Call(Calls.SetScreenMode, 0, 0, true);
-  // The main page is built under its own number, so its own start action runs:
-  // the options page's would put the settings in force back over the choices
-  // that the steps after the switch still read from the page.
   CurrentPage = PageMain;
   BuildMenuPage(PageMain);
 }
@@ -161,7 +150,7 @@ void ApplyOptions() {
   datafiles::SoundOn = f.CheckRadioBox2.Checked();
   game::Board.PickerInput = f.CheckRadioBox6.Checked();
   const bool languageChanged = ApplyLanguage();
-  if (f.CheckRadioBox1.Checked() != datafiles::FullScreen) SwitchScreenMode();
+  if (f.CheckRadioBox1.Checked() != datafiles::FullScreen) SwitchScreenMode(BuildMainPageForTheNewMode);
   const auto digits = Selected(f.ListBox1);
   const auto back = Selected(f.ListBox2);
   const bool digitsChanged = digits && !SameText(*digits, datafiles::FontName);
@@ -190,8 +179,8 @@ void RevertMusic() {
 void OptionsListBoxClick(std::uint8_t tag) {
   auto& f = MenuForm();
   if (tag == 1 || tag == 2) {
-    const std::string back = Selected(f.ListBox2).value_or(datafiles::BackName).substr(0, kMaxSetName);
-    const std::string digits = Selected(f.ListBox1).value_or(datafiles::FontName).substr(0, kMaxSetName);
+    const std::string back = Selected(f.ListBox2).value_or(datafiles::BackName).substr(0, platform::NameFieldLength);
+    const std::string digits = Selected(f.ListBox1).value_or(datafiles::FontName).substr(0, platform::NameFieldLength);
     Call(PageCalls.DrawStylePreview, back, digits);
   } else if (tag == 3) {
     const auto tune = Selected(f.ListBox3);

@@ -5,9 +5,11 @@
 #include "game/board.h"
 #include "game/hiscores.h"
 #include "game/seams.h"
+#include "game/soundslots.h"
 #include "game/state.h"
 #include "graphics/skins.h"
 #include "platform/convert.h"
+#include "platform/strings.h"
 #include "shell/calls.h"
 #include "shell/cursors.h"
 #include "shell/infotexts.h"
@@ -29,7 +31,6 @@ TPageCalls PageCalls = RealPageCalls();
 namespace {
 
 constexpr std::uint8_t kTopLevel = 5;
-constexpr int kHiScoreSound = 8;
 
 void StepLevel(int delta, void (*show)()) {
   const int level = game::ShownLevel + delta;
@@ -103,9 +104,7 @@ void PrintPageButton(std::uint8_t action) {
        platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
 }
 
-void FanfarePageStart(std::uint8_t) {
-  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kHiScoreSound);
-}
+void FanfarePageStart(std::uint8_t) { game::PlayIfSoundOn(game::SoundHiScore); }
 
 void NamePageStart(std::uint8_t) {
   datafiles::PlayerName.clear();
@@ -115,7 +114,7 @@ void NamePageStart(std::uint8_t) {
 }
 
 void NamePageButton(std::uint8_t) {
-  const std::string name = TrimBlanks(EditedName);
+  const std::string name = platform::Trim(EditedName);
   datafiles::PlayerName = name.empty() ? DefaultPlayerName : name;
   game::GameState = game::GamePlaying;
 }

@@ -1,15 +1,15 @@
 #include "shell/panelmenu.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
-#include "platform/bmp.h"
+#include "graphics/graph32.h"
 #include "platform/convert.h"
 #include "platform/files.h"
-#include "platform/jpeg.h"
+#include "platform/scenesize.h"
 #include "platform/stringlist.h"
+#include "platform/strings.h"
 #include "shell/menuactions.h"
 #include "shell/menucontrols.h"
 #include "shell/menustate.h"
@@ -25,22 +25,8 @@ using platform::StrToBool;
 using platform::StrToInt;
 using toolkit::TControlKind;
 
-constexpr std::size_t kMaxImageName = 255;
-
 // Tab walks a page's controls in the order its file names them.
 int nextTabOrder = 0;
-
-std::string Trim(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-  return text.substr(first, last - first);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The values of one section: line k is the k-th line after the section line.
 class Section {
@@ -84,11 +70,8 @@ std::uint8_t NumberAfter(const std::string& line, std::size_t from) {
 
 void LoadMenuPicture(const std::string& name) {
   auto& f = MenuForm();
-  MenuImageName = name.substr(0, kMaxImageName);
-  const std::string file = "Menu\\" + MenuImageName;
-  const platform::TMemoryStream stream = datafiles::LoadCodedFile(file, datafiles::CodeDecode, datafiles::FileKey);
-  const bool jpeg = !MenuImageName.empty() && std::toupper(static_cast<unsigned char>(MenuImageName.back())) == 'G';
-  f.MenuImage.SetPicture(jpeg ? platform::DecodeJpeg(stream.Memory) : platform::ReadBmp(stream.Memory));
+  MenuImageName = name.substr(0, platform::NameFieldLength);
+  f.MenuImage.SetPicture(graphics::DecodePictureFile("Menu\\" + MenuImageName));
   f.MenuPanel.Width = f.MenuImage.Width;
   f.MenuPanel.Height = RangeChecked<std::int32_t>(std::int64_t{f.MenuImage.Top} + f.MenuImage.Height);
 }
@@ -104,12 +87,12 @@ void ApplySettings(const Section& s) {
   f.MenuPanel.ShowCloseButton = s.Bool(2);
   f.MenuImage.Left = 0;
   f.MenuImage.Top = s.Int(3);
-  const std::string picture = Trim(s.Text(4));
-  if (picture.substr(0, kMaxImageName) != MenuImageName) LoadMenuPicture(picture);
+  const std::string picture = platform::Trim(s.Text(4));
+  if (picture.substr(0, platform::NameFieldLength) != MenuImageName) LoadMenuPicture(picture);
   f.MenuImage.Visible = s.Bool(5);
   const bool centred = s.Bool(6);
-  f.MenuPanel.Left = Placed(centred, s.Int(7), ClientWidth, f.MenuPanel.Width);
-  f.MenuPanel.Top = Placed(centred, s.Int(8), ClientHeight, f.MenuPanel.Height);
+  f.MenuPanel.Left = Placed(centred, s.Int(7), platform::SceneWidth, f.MenuPanel.Width);
+  f.MenuPanel.Top = Placed(centred, s.Int(8), platform::SceneHeight, f.MenuPanel.Height);
   ShowHintLabel = s.Bool(9);
 }
 
@@ -250,7 +233,7 @@ void ApplyRichEdit(const Section& s) {
 
 void HideMenuControls() {
   for (toolkit::TSkinControl* c : MenuForm().Components()) {
-    if (c->Kind() == TControlKind::Image && Upper(c->Name) == "MENUIMAGE") continue;
+    if (c->Kind() == TControlKind::Image && platform::UpperCase(c->Name) == "MENUIMAGE") continue;
     c->Visible = false;
   }
 }

@@ -66,7 +66,7 @@ void UpdateSceneButtons() {
   SceneButtonHover = static_cast<std::int8_t>(hover);
   if (hover != 0) SceneButtonDirty[static_cast<std::size_t>(std::abs(hover))] = true;
   Call(Calls.DrawSceneButtons);
-  if (hover > 0) PlaySound(SoundButton);
+  if (hover > 0) PlayIfSoundOn(SoundButton);
   Act(hover);
 }
 

@@ -11,8 +11,7 @@ namespace shell {
 constexpr int SceneButtonHint = 1;
 constexpr int SceneButtonNewGame = 2;
 constexpr int SceneButtonMenu = 3;
-// Stored by a background-set load: matches no button, so the next poll redraws.
-constexpr std::int8_t SceneButtonsReload = 127;
+using graphics::SceneButtonsReload;
 
 // +i hovered, -i pressed, 0 none; [1..3]: button i may show a lit state.
 // One state with the button drawing, which lives below the shell and is reset

@@ -2,7 +2,10 @@
 
 #include "datafiles/globals.h"
 #include "datafiles/probes.h"
+#include "platform/scenesize.h"
 #include "platform/window.h"
+#include "shell/calls.h"
+#include "shell/frameloop.h"
 
 namespace shell {
 
@@ -30,7 +33,7 @@ bool ApplyFullScreenMode(int width, int height) {
 
 }  // namespace
 
-void OpenMainWindow() { platform::CreateMainWindow("Kelvane", MainClientWidth, MainClientHeight, true); }
+void OpenMainWindow() { platform::CreateMainWindow("Kelvane", platform::SceneWidth, platform::SceneHeight, true); }
 
 void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   if (toggle) datafiles::FullScreen = !datafiles::FullScreen;
@@ -39,8 +42,8 @@ void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   if (w == 0 || h == 0) {
     // The scene's size, never the window's: a window resized from outside
     // (a tiling window manager) must not carry its size into the mode.
-    w = MainClientWidth;
-    h = MainClientHeight;
+    w = platform::SceneWidth;
+    h = platform::SceneHeight;
   }
   if (datafiles::FullScreen) {
     // A refused mode must not leave a game that believes it is full screen.
@@ -51,6 +54,15 @@ void SetScreenMode(std::uint16_t width, std::uint16_t height, bool toggle) {
   } else {
     ApplyWindowMode(w, h);
   }
+}
+
+void SwitchScreenMode(const std::function<void()>& rebuild) {
+  RemoveIdleHandler();
+  struct Restore {
+    ~Restore() { InstallIdleHandler(); }
+  } restore;
+  Call(Calls.SetScreenMode, 0, 0, true);
+  rebuild();
 }
 
 }  // namespace shell

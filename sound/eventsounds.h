@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "game/soundslots.h"
 #include "platform/audio.h"
 
 namespace sound {
 
-constexpr int SlotCount = 9;
+constexpr int SlotCount = game::SoundPinned;
 // The event names by slot 1..9 (index 0 unused); they are part of the file names.
 extern const std::array<const char*, SlotCount + 1> EventNames;
-
-constexpr int SlotButton = 1, SlotShowBS = 2, SlotHelp = 3, SlotDelete = 4, SlotSolved = 5, SlotMark = 6, SlotPlace = 7,
-              SlotHiScore = 8, SlotPinned = 9;
 
 using TSample = platform::AudioSample*;
 

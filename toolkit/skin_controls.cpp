@@ -29,12 +29,6 @@ constexpr std::int64_t kFarOff = 100000;
 
 int Clamp64(std::int64_t v) { return static_cast<int>(std::clamp(v, -kFarOff, kFarOff)); }
 
-TRect Intersect(const TRect& a, const TRect& b) {
-  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-  if (r.Empty()) return TRect{};
-  return r;
-}
-
 void DrawCheckMark(TBitmap32& dst, const TRect& box, std::uint32_t color) {
   // A tick of two strokes, two pixels thick.
   const int x0 = box.Left + 3, y0 = box.Top + 6;
@@ -437,7 +431,7 @@ void TSkinImage::SetAutoSize(bool on) {
 }
 
 void TSkinImage::Paint(TBitmap32& dst, int x, int y) const {
-  const TRect r = Intersect(ControlRect(x, y, Width, Height), dst.BoundsRect());
+  const TRect r = ControlRect(x, y, Width, Height).Intersect(dst.BoundsRect());
   if (r.Empty() || picture_.Empty()) return;
   // Only the part of the picture inside the control's bounds shows.
   picture_.DrawTo(dst, r.Left, r.Top, MakeRect(r.Left - x, r.Top - y, r.Right - x, r.Bottom - y));

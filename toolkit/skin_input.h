@@ -4,11 +4,13 @@
 // tests drive the controls without a display.
 #include <cstdint>
 
+#include "platform/events.h"
+
 namespace toolkit {
 
-enum class TControlEventKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp };
+using platform::TMouseButton;
 
-enum class TMouseButton { Left, Right, Middle };
+enum class TControlEventKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp };
 
 struct TControlEvent {
   TControlEventKind Kind = TControlEventKind::MouseMove;

@@ -4,10 +4,12 @@
 #include <cctype>
 
 #include "platform/events.h"
+#include "platform/strings.h"
 
 namespace toolkit {
 
 // From the platform below.
+using platform::CompareText;
 using platform::MakeRect;
 using platform::TBitmap32;
 using platform::VK_DOWN;
@@ -45,14 +47,8 @@ void DrawArrow(TBitmap32& dst, const TRect& r, bool up, bool enabled) {
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-    if (ca != cb) return ca < cb;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;  // equal but for case: byte order
+  const int order = CompareText(a, b);
+  return order != 0 ? order < 0 : a < b;  // equal but for case: byte order
 }
 
 }  // namespace

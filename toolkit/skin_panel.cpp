@@ -10,7 +10,6 @@ namespace toolkit {
 
 // From the platform below.
 using platform::MakeRect;
-using platform::RectsOverlap;
 using platform::TBitmap32;
 using platform::TRect;
 using platform::TSize;
@@ -297,7 +296,7 @@ std::vector<TRect> TSkinPanel::ChangedSincePainted() const {
     const TSkinControl* c = controls_[i];
     TPaintKey key;
     c->WritePaintKey(key);
-    const TRect now = c->Visible ? IntersectRect(ControlRect(c->Left, c->Top, c->Width, c->Height), whole) : TRect{};
+    const TRect now = c->Visible ? ControlRect(c->Left, c->Top, c->Width, c->Height).Intersect(whole) : TRect{};
     if (all) {
       painted_.push_back(TPainted{c, std::move(key), now});
       continue;
@@ -326,7 +325,7 @@ void TSkinPanel::RepaintRegion(const TRect& region) const {
   for (const bool windowed : {false, true}) {
     for (const TSkinControl* c : controls_) {
       if (!c->Visible || c->Windowed() != windowed) continue;
-      if (!RectsOverlap(ControlRect(c->Left, c->Top, c->Width, c->Height), region)) continue;
+      if (!ControlRect(c->Left, c->Top, c->Width, c->Height).Overlaps(region)) continue;
       c->Paint(scratch_, c->Left + dx, c->Top + dy);
     }
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scenesize.h"
 #include "toolkit/skin_controls.h"
 
 namespace toolkit {
@@ -16,6 +17,8 @@ namespace toolkit {
 // From the platform below.
 using platform::TBitmap32;
 using platform::TRect;
+using platform::SceneHeight;
+using platform::SceneWidth;
 
 // Shows a control's hint after the pointer has rested on it, near the pointer;
 // hides on leave, on a press, or after a while.
@@ -140,7 +143,7 @@ class TSkinMessageBox {
   bool visible_ = false;
   bool pressed_ = false;
   bool spaceDown_ = false;
-  int sceneW_ = 800, sceneH_ = 600;
+  int sceneW_ = SceneWidth, sceneH_ = SceneHeight;
 };
 
 }  // namespace toolkit

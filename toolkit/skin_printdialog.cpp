@@ -5,6 +5,7 @@
 
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/scenesize.h"
 
 namespace toolkit {
 
@@ -12,6 +13,8 @@ namespace toolkit {
 using platform::HomeFolder;
 using platform::MakeRect;
 using platform::PdfFileCaption;
+using platform::SceneHeight;
+using platform::SceneWidth;
 using platform::Printer;
 using platform::StartDestinationQuery;
 using platform::TBitmap32;
@@ -133,7 +136,7 @@ void TSkinPrintDialog::Cancel() {
 }
 
 TRect TSkinPrintDialog::BoxRect() const {
-  const int left = (800 - BoxW) / 2, top = (600 - BoxH) / 2;
+  const int left = (SceneWidth - BoxW) / 2, top = (SceneHeight - BoxH) / 2;
   return MakeRect(left, top, left + BoxW, top + BoxH);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/soundslots.h"
 #include "tests/game/game_fixture.h"
 
 using namespace game;

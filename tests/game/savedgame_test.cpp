@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/hints.h"
+#include "game/soundslots.h"
 #include "platform/errors.h"
 #include "tests/game/game_fixture.h"
 

@@ -288,8 +288,7 @@ TEST_F(BoardDrawing, ChangedRectanglesAreNotedForThePresent) {
   EXPECT_LE(changes.size(), 32u);
   TRect all = changes.front();
   for (const TRect& r : changes) {
-    all = MakeRect(std::min(all.Left, r.Left), std::min(all.Top, r.Top), std::max(all.Right, r.Right),
-                   std::max(all.Bottom, r.Bottom));
+    all = all.Union(r);
   }
   EXPECT_EQ(all, MakeRect(fixture::OriginX, fixture::OriginY, fixture::OriginX + 108, fixture::OriginY + 108));
 }

@@ -244,12 +244,5 @@ TEST_F(Keys, EscapeOnTheNamePageOnlyRefreshesTheLabel) {
   EXPECT_EQ(EditedName, "Zoe");
 }
 
-TEST(TrimBlanks, StripsControlCharactersAndSpacesAtBothEnds) {
-  EXPECT_EQ(TrimBlanks(" \tAnn\r\n "), "Ann");
-  EXPECT_EQ(TrimBlanks("  "), "");
-  EXPECT_EQ(TrimBlanks("A b"), "A b");
-  EXPECT_EQ(TrimBlanks("\xE9t\xE9"), "\xE9t\xE9");  // high bytes are letters
-}
-
 }  // namespace
 }  // namespace shelltest

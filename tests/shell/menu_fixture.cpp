@@ -3,6 +3,7 @@
 #include "datafiles/globals.h"
 #include "game/seams.h"
 #include "game/state.h"
+#include "platform/scenesize.h"
 #include "shell/calls.h"
 #include "shell/keyboard.h"
 #include "shell/menuactions.h"
@@ -60,7 +61,7 @@ void MenuTest::MoveOnto(const toolkit::TSkinControl& c, std::uint32_t timeMs) {
 
 platform::TBitmap32 MenuTest::Snapshot() const {
   // A quiet checked scene, so the panel's edges and transparency show.
-  platform::TBitmap32 scene(shell::ClientWidth, shell::ClientHeight);
+  platform::TBitmap32 scene(platform::SceneWidth, platform::SceneHeight);
   for (int y = 0; y < scene.Height(); ++y) {
     for (int x = 0; x < scene.Width(); ++x) {
       const bool light = ((x / 40) + (y / 40)) % 2 == 0;

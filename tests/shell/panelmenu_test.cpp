@@ -325,7 +325,12 @@ const BrokenCase kBroken[] = {
     {"CentringLeavesTheRange", Settings("p", "P.K5B", 22, true, 2147483647, 0), Raises<platform::ERangeError>()},
     {"PictureNotAPicture", Settings("p", "Bad.K5G"), [] {
        testing_support::WriteRaw("Menu\\Bad.K5G", {1, 2, 3, 4});
-       EXPECT_THROW(BuildMenuPage(5), platform::EDecodeError);
+       try {
+         BuildMenuPage(5);
+         ADD_FAILURE() << "no error";
+       } catch (const platform::EDecodeError& e) {
+         EXPECT_NE(std::string(e.what()).find("Menu\\Bad.K5G: "), std::string::npos) << e.what();  // the file named
+       }
      }},
 };
 

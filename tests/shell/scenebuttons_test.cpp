@@ -143,7 +143,7 @@ TEST_F(SceneButtons, TheHoldFollowsTheRealButton) {
       e.Kind = kind;
       e.X = x;
       e.Y = y;
-      e.Button = platform::TPointerButton::Left;
+      e.Button = platform::TMouseButton::Left;
       DispatchEvent(e);
     };
     for (const std::string& step : c.script) {

@@ -65,7 +65,7 @@ class EventSoundTest : public SoundTest {
 TEST_F(EventSoundTest, EachSlotTakesTheSetsFileOrTheDefault) {
   GiveAll("Default");
   GiveAll("Night");
-  Give("Sand", SlotPlace);
+  Give("Sand", game::SoundPlace);
 
   LoadSet("Night");  // the set has all nine
   for (int k = 1; k <= SlotCount; ++k) {
@@ -75,8 +75,8 @@ TEST_F(EventSoundTest, EachSlotTakesTheSetsFileOrTheDefault) {
 
   LoadSet("Sand");  // only its own Place; the rest fall back
   for (int k = 1; k <= SlotCount; ++k) {
-    EXPECT_TRUE(Holds(k, k == SlotPlace ? "Sand" : "Default")) << EventNames[k];
-    EXPECT_EQ(SampleIsDefault[k], k != SlotPlace);
+    EXPECT_TRUE(Holds(k, k == game::SoundPlace ? "Sand" : "Default")) << EventNames[k];
+    EXPECT_EQ(SampleIsDefault[k], k != game::SoundPlace);
   }
 
   LoadSet("Green");  // none of its own: Place goes back to the default
@@ -88,20 +88,20 @@ TEST_F(EventSoundTest, EachSlotTakesTheSetsFileOrTheDefault) {
 
 TEST_F(EventSoundTest, TheDefaultIsLoadedOnceAndASetsOwnFileEveryTime) {
   GiveAll("Default");
-  Give("Sand", SlotMark);
+  Give("Sand", game::SoundMark);
   LoadSet("Green");
-  TSample button = Samples[SlotButton];
+  TSample button = Samples[game::SoundButton];
   // Gone from disk, yet a set without a Button of its own needs no new read.
   std::filesystem::remove(std::filesystem::path("Sounds") / "Default_Button.K5V");
   EXPECT_NO_THROW(LoadSet("Blue"));
-  EXPECT_EQ(Samples[SlotButton], button);
+  EXPECT_EQ(Samples[game::SoundButton], button);
 
   LoadSet("Sand");
-  ASSERT_TRUE(Holds(SlotMark, "Sand"));
-  Give("Sand", SlotMark);  // the same set again, its file changed meanwhile
+  ASSERT_TRUE(Holds(game::SoundMark, "Sand"));
+  Give("Sand", game::SoundMark);  // the same set again, its file changed meanwhile
   LoadSet("Sand");
-  EXPECT_TRUE(Holds(SlotMark, "Sand"));
-  EXPECT_EQ(Samples[SlotButton], button);
+  EXPECT_TRUE(Holds(game::SoundMark, "Sand"));
+  EXPECT_EQ(Samples[game::SoundButton], button);
 }
 
 TEST_F(EventSoundTest, UndecodableOrEmptyFilesLeaveTheSlotSilent) {
@@ -110,15 +110,15 @@ TEST_F(EventSoundTest, UndecodableOrEmptyFilesLeaveTheSlotSilent) {
   std::vector<std::uint8_t> wav = ToneWav(0.05);
   std::int32_t wrongKey = datafiles::FileNameKey("Sounds\\Other.K5V", datafiles::FileKey);
   datafiles::CodeBuffer(wav.data(), wav.size(), datafiles::CodeEncode, wrongKey);
-  testing_support::WriteRaw(SetFile("Odd", SlotPlace), std::vector<unsigned char>(wav.begin(), wav.end()));
-  testing_support::WriteRaw(SetFile("Odd", SlotMark), {});
+  testing_support::WriteRaw(SetFile("Odd", game::SoundPlace), std::vector<unsigned char>(wav.begin(), wav.end()));
+  testing_support::WriteRaw(SetFile("Odd", game::SoundMark), {});
 
   EXPECT_NO_THROW(LoadSet("Odd"));
-  EXPECT_EQ(Samples[SlotPlace], nullptr);
-  EXPECT_EQ(Samples[SlotMark], nullptr);
-  EXPECT_FALSE(SampleIsDefault[SlotPlace]);
-  EXPECT_TRUE(Holds(SlotButton, "Default"));
-  PlaySample(SlotPlace);  // silent, and no harm
+  EXPECT_EQ(Samples[game::SoundPlace], nullptr);
+  EXPECT_EQ(Samples[game::SoundMark], nullptr);
+  EXPECT_FALSE(SampleIsDefault[game::SoundPlace]);
+  EXPECT_TRUE(Holds(game::SoundButton, "Default"));
+  PlaySample(game::SoundPlace);  // silent, and no harm
   EXPECT_EQ(platform::PlayingChannels(), 0);
 }
 
@@ -126,7 +126,7 @@ TEST_F(EventSoundTest, AMissingDefaultRaisesTheFileOpenErrorAndLeavesNoStaleHand
   GiveAll("Default");
   LoadSet("Green");
   std::filesystem::remove(std::filesystem::path("Sounds") / "Default_Help.K5V");
-  Give("Sand", SlotHelp);
+  Give("Sand", game::SoundHelp);
   LoadSet("Sand");
   try {
     LoadSet("Green");  // Help must come from the default again, which is gone
@@ -134,9 +134,9 @@ TEST_F(EventSoundTest, AMissingDefaultRaisesTheFileOpenErrorAndLeavesNoStaleHand
   } catch (const platform::EFOpenError& e) {
     EXPECT_NE(std::string(e.what()).find("Sounds\\Default_Help.K5V"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Samples[SlotHelp], nullptr);
-  EXPECT_FALSE(SampleIsDefault[SlotHelp]);
-  PlaySample(SlotHelp);
+  EXPECT_EQ(Samples[game::SoundHelp], nullptr);
+  EXPECT_FALSE(SampleIsDefault[game::SoundHelp]);
+  PlaySample(game::SoundHelp);
   FreeSounds();
 }
 
@@ -146,30 +146,30 @@ TEST_F(EventSoundTest, AMissingDefaultRaisesTheFileOpenErrorAndLeavesNoStaleHand
 TEST_F(EventSoundTest, AnUnreadableSetFileLeavesTheSlotEmptyNotDangling) {
   GiveAll("Default");
   LoadSet("Green");
-  ASSERT_TRUE(SampleIsDefault[SlotPlace]);
+  ASSERT_TRUE(SampleIsDefault[game::SoundPlace]);
   std::filesystem::create_symlink("/proc/self/mem", std::filesystem::path("Sounds") / "Broken_Place.K5V");
   EXPECT_THROW(LoadSet("Broken"), platform::EFOpenError);
-  EXPECT_EQ(Samples[SlotPlace], nullptr);
-  EXPECT_FALSE(SampleIsDefault[SlotPlace]);
-  PlaySample(SlotPlace);
+  EXPECT_EQ(Samples[game::SoundPlace], nullptr);
+  EXPECT_FALSE(SampleIsDefault[game::SoundPlace]);
+  PlaySample(game::SoundPlace);
 
   LoadSet("Green");
-  EXPECT_TRUE(Holds(SlotPlace, "Default"));
+  EXPECT_TRUE(Holds(game::SoundPlace, "Default"));
 }
 
 TEST_F(EventSoundTest, PlaySampleOverlapsItselfOnFreeChannels) {
-  WriteCoded(SetFile("Default", SlotPlace), ToneWav(2.0));
-  LoadSound(SetFile("Green", SlotPlace), SetFile("Default", SlotPlace), SlotPlace);
-  PlaySample(SlotPlace);
-  game::GameSeams.PlaySample(SlotPlace);  // the game core's way in
+  WriteCoded(SetFile("Default", game::SoundPlace), ToneWav(2.0));
+  LoadSound(SetFile("Green", game::SoundPlace), SetFile("Default", game::SoundPlace), game::SoundPlace);
+  PlaySample(game::SoundPlace);
+  game::GameSeams.PlaySample(game::SoundPlace);  // the game core's way in
   EXPECT_EQ(platform::PlayingChannels(), 2);
-  PlaySample(SlotHelp);  // an empty slot
+  PlaySample(game::SoundHelp);  // an empty slot
   PlaySample(0);
   PlaySample(10);
   EXPECT_EQ(platform::PlayingChannels(), 2);
 
   FreeSounds();  // stops what still plays, and the handles go
-  EXPECT_EQ(Samples[SlotPlace], nullptr);
+  EXPECT_EQ(Samples[game::SoundPlace], nullptr);
   EXPECT_EQ(platform::PlayingChannels(), 0);
   FreeSounds();
 }

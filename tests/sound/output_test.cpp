@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "datafiles/globals.h"
-#include "game/seams.h"
+#include "game/soundslots.h"
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
@@ -52,21 +52,16 @@ class OutputTest : public SoundTest {
   std::unique_ptr<AudioDriver> driver_;
 };
 
-// A caller of PlaySample: every one tests the sound switch first.
-void PlayEvent(int slot) {
-  if (datafiles::SoundOn) game::GameSeams.PlaySample(slot);
-}
-
 }  // namespace
 
 TEST_F(OutputTest, AnEventSoundReachesTheOutput) {
-  PlayEvent(SlotSolved);
+  game::PlayIfSoundOn(game::SoundSolved);
   EXPECT_GT(PlayFor(500), 0.01);
 }
 
 TEST_F(OutputTest, SoundEffectsOffAreSilent) {
   datafiles::SoundOn = false;
-  PlayEvent(SlotSolved);
+  game::PlayIfSoundOn(game::SoundSolved);
   EXPECT_EQ(PlayFor(300), 0.0);
 }
 

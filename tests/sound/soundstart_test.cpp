@@ -106,7 +106,7 @@ TEST_F(InitSoundTest, AMachineWithoutSoundRunsSilently) {
   EXPECT_EQ(datafiles::MusicName, "Gone") << "no fallback without sound";
   EXPECT_EQ(MusicStream, nullptr);
   EXPECT_EQ(MusicData.Size(), 0u);
-  game::GameSeams.PlaySample(SlotPlace);
+  game::GameSeams.PlaySample(game::SoundPlace);
   SetChannelVolume(MusicChannel, 0);
   StopStream(MusicStream);
 

@@ -11,6 +11,7 @@
 
 #include "datafiles/globals.h"
 #include "platform/bitmap32.h"
+#include "platform/strings.h"
 #include "shell/menuactions.h"
 #include "shell/menucontrols.h"
 #include "shell/menunav.h"
@@ -204,8 +205,7 @@ TEST_F(MenuLayoutTest, ReadsEveryPageAsTheGameBuildsIt) {
     std::vector<std::string> shown;
     for (const toolkit::TSkinControl* c : shell::MenuForm().Components()) {
       if (!c->Visible || c == &shell::MenuForm().MenuImage) continue;
-      std::string name = c->Name;
-      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      const std::string name = platform::UpperCase(c->Name);
       shown.push_back(name);
       const auto box = std::find_if(layout.controls.begin(), layout.controls.end(),
                                     [&](const kelvane_data::menus::ControlBox& b) { return b.name == name; });

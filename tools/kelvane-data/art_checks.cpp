@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/convert.h"
+#include "platform/scenesize.h"
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
 
@@ -10,15 +11,13 @@ namespace kelvane_data::art {
 
 namespace {
 
-constexpr int kSceneW = 800;
-constexpr int kSceneH = 600;
-
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
   // Clipped to the scene, as the game's copies are.
   Rect OnScene() const {
-    return {std::max(left, 0), std::max(top, 0), std::min(right, kSceneW), std::min(bottom, kSceneH)};
+    return {std::max(left, 0), std::max(top, 0), std::min(right, platform::SceneWidth),
+            std::min(bottom, platform::SceneHeight)};
   }
   std::string Text() const {
     return std::to_string(left) + "," + std::to_string(top) + " to " + std::to_string(right) + "," +

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/scenesize.h"
 #include "tools/kelvane-data/art_checks.h"
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/art_sets.h"
@@ -89,7 +90,7 @@ Canvas SmallDigits(const DigitStyle& s) {
 
 // The sample game's digits on a transparent quarter-size scene.
 Canvas DigitPreview(const Canvas& digits) {
-  Canvas scene(800, 600);
+  Canvas scene(platform::SceneWidth, platform::SceneHeight);
   const auto& board = SampleBoard();
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 9; ++col) {

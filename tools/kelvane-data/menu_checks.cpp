@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/convert.h"
+#include "platform/strings.h"
 #include "toolkit/skin_style.h"
 #include "tools/kelvane-data/builder.h"
 
@@ -20,13 +21,6 @@ constexpr int kBusyStep = 4;
 // The game's scroll bar beside the rich edit.
 constexpr int kScrollBarWidth = 16;
 constexpr int kScrollBarGap = 5;
-
-std::string Trim(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-  return text.substr(first, last - first);
-}
 
 // The values of one section, converted as the game converts them.
 class Section {
@@ -63,15 +57,10 @@ class Section {
   std::size_t at_;
 };
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // A later section of the same control wins; a hidden control stands nowhere.
 void Place(PageLayout& layout, const std::string& name, bool visible, int left, int top, int width, int height) {
   auto& controls = layout.controls;
-  const std::string key = Upper(name);
+  const std::string key = platform::UpperCase(name);
   controls.erase(std::remove_if(controls.begin(), controls.end(), [&](const ControlBox& c) { return c.name == key; }),
                  controls.end());
   if (visible) controls.push_back({key, left, top, width, height});
@@ -112,7 +101,7 @@ void PlaceRichEdit(PageLayout& layout, const Section& s) {
 void ReadSection(PageLayout& layout, const Section& s, const std::string& prefix) {
   if (prefix == "[SET") {
     layout.pictureTop = s.Int(3);
-    layout.picture = Trim(s.Text(4));
+    layout.picture = platform::Trim(s.Text(4));
   } else if (prefix == "[BUT") {
     PlaceBounds(layout, s, 6, 11);
   } else if (prefix == "[LAB") {
@@ -156,7 +145,7 @@ void CheckPicturesFitControls(const std::vector<PageLayout>& pages, const std::v
     for (const PageLayout& layout : pages) {
       if (layout.page != picture.page) continue;
       for (const ControlBox& c : layout.controls) {
-        if (c.name != Upper(picture.control)) continue;
+        if (c.name != platform::UpperCase(picture.control)) continue;
         if (c.width == picture.width && c.height == picture.height) continue;
         throw BuildError(layout.file + ": " + c.name + " is " + std::to_string(c.width) + "x" +
                          std::to_string(c.height) + " but shows " + picture.what + " of " +

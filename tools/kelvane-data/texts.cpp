@@ -1,6 +1,7 @@
 #include <cctype>
 #include <set>
 
+#include "platform/strings.h"
 #include "tools/kelvane-data/builder.h"
 
 namespace kelvane_data {
@@ -26,15 +27,10 @@ const LanguageFile kLanguageFiles[] = {
     {"GAME-L1.txt", {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {19}},
 };
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // A web address in a domain kept for examples is a placeholder, never a text
 // to print on the player's page.
 bool IsPlaceholderAddress(const std::string& text) {
-  const std::string lower = Lower(text);
+  const std::string lower = platform::LowerCase(text);
   for (const char* domain : {".example", "example.com", "example.org", "example.net"}) {
     if (lower.find(domain) != std::string::npos) return true;
   }

@@ -16,6 +16,7 @@
 #include "graphics/start.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "platform/strings.h"
 
 namespace snapshot {
 
@@ -56,9 +57,7 @@ std::string StemOf(const std::string& game) {
 }
 
 bool IsSavedGame(const std::string& game) {
-  std::string folder = game.substr(0, game.find_first_of("\\/"));
-  for (char& c : folder) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return folder == "SAVED";
+  return platform::UpperCase(game.substr(0, game.find_first_of("\\/"))) == "SAVED";
 }
 
 void LoadTheGame(const TSnapshotRequest& r) {

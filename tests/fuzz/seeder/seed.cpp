@@ -21,6 +21,7 @@
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"
 #include "platform/jpeg.h"
+#include "platform/strings.h"
 #include "tests/fuzz/support/fuzz_support.h"
 #include "tests/support/sample_data.h"
 
@@ -58,11 +59,6 @@ Bytes Decoded(const std::string& logical) {
   return datafiles::LoadCodedFile(logical, datafiles::CodeDecode, datafiles::FileKey).Memory;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Every file of the data folder goes to the programs that read its kind.
 void SeedFromDatas(const fs::path& datas) {
   for (const auto& entry : fs::recursive_directory_iterator(datas)) {
@@ -71,8 +67,8 @@ void SeedFromDatas(const fs::path& datas) {
     for (char& c : logical) {
       if (c == '/') c = '\\';
     }
-    const std::string ext = Lower(entry.path().extension().string());
-    const std::string name = Lower(entry.path().filename().string());
+    const std::string ext = platform::LowerCase(entry.path().extension().string());
+    const std::string name = platform::LowerCase(entry.path().filename().string());
     const bool small = entry.file_size() <= MaxSeedBytes;
     if (ext == ".txt" && logical.rfind("Langs\\", 0) == 0) {
       const Bytes plain = Decoded(logical);

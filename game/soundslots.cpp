@@ -1,0 +1,12 @@
+#include "game/soundslots.h"
+
+#include "datafiles/globals.h"
+#include "game/seams.h"
+
+namespace game {
+
+void PlayIfSoundOn(int slot) {
+  if (datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(slot);
+}
+
+}  // namespace game
