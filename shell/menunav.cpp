@@ -80,18 +80,17 @@ void ToggleMenu(bool namePage) {
   panel.Enabled = true;
 }
 
-bool PageEndAction(std::uint8_t code) {
+void PageEndAction(std::uint8_t code) {
   if (code == EndTakeName) {
     EditedName = TrimBlanks(EditedName);
     if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   } else if (code == EndClearClock) {
     game::PlayTimeMs = 0;
   }
-  return true;
 }
 
 void Button1Click(platform::TSkinControl& sender) {
-  if (PageEndCode != 0 && !PageEndAction(PageEndCode)) return;
+  if (PageEndCode != 0) PageEndAction(PageEndCode);
   NameEditing = false;
   if (sender.Kind() != TControlKind::Button) return;
   // A negative Tag must not pass as a negative remainder.
