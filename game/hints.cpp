@@ -94,7 +94,7 @@ void RepairOneCell(bool free) {
 }
 
 void PlayIfSoundOn(int slot) {
-  if (datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(slot);
+  if (datafiles::SoundOn) GameSeams.PlaySample(slot);
 }
 
 }  // namespace

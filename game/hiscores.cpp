@@ -107,15 +107,13 @@ std::string LevelCaption(int level) { return datafiles::LangTexts[0] + platform:
 
 void ShowHiScores() {
   std::string text = HiScoreTable(ShownLevel);
-  if (GameSeams.SetLabelCaption) GameSeams.SetLabelCaption(3, text);
+  GameSeams.SetLabelCaption(3, text);
 }
 
 void ShowLevelCaption() {
   std::string text = LevelCaption(ShownLevel);
-  if (GameSeams.SetLabelCaption) {
-    GameSeams.SetLabelCaption(5, text);
-    GameSeams.SetLabelCaption(6, "");
-  }
+  GameSeams.SetLabelCaption(5, text);
+  GameSeams.SetLabelCaption(6, "");
 }
 
 void ResetHiScoresState() { HiScores = EmptyList(); }

@@ -179,7 +179,7 @@ void LoadGame(const std::string& name) {
   Commit(game);
   RecalcBoard();
   CheckSolved(false);
-  if (PuzzleSolved && datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(SoundSolved);
+  if (PuzzleSolved && datafiles::SoundOn) GameSeams.PlaySample(SoundSolved);
 }
 
 }  // namespace game

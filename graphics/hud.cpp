@@ -14,7 +14,7 @@ namespace graphics {
 
 std::int8_t SceneButtonHover = 0;
 std::array<bool, 4> SceneButtonDirty{};
-std::function<double()> FrameDelta;
+platform::TSeam<double()> FrameDelta{"FrameDelta"};
 
 namespace {
 
@@ -168,7 +168,7 @@ void DrawFPS(bool show) {
   if (!show) return;
   const platform::TFont* font = FpsFont();
   if (font == nullptr) return;
-  const std::string text = FpsText(FrameDelta ? FrameDelta() : 0.0);
+  const std::string text = FpsText(FrameDelta());
   font->TextOut(Scene.Bitmap, 2, 2, text, platform::Color32(0, 0, 0));
   font->TextOut(Scene.Bitmap, 1, 1, text, platform::Color32(0, 255, 0));
   const platform::TSize extent = font->TextExtent(text);
@@ -178,7 +178,6 @@ void DrawFPS(bool show) {
 void ResetHudState() {
   SceneButtonHover = 0;
   SceneButtonDirty.fill(false);
-  FrameDelta = nullptr;
 }
 
 }  // namespace graphics

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/seam.h"
+
 namespace graphics {
 
 // The scene-button state, shared with the shell's button poll: +i button i
@@ -15,8 +17,9 @@ namespace graphics {
 extern std::int8_t SceneButtonHover;
 extern std::array<bool, 4> SceneButtonDirty;
 
-// The previous frame's length in seconds, from the shell's frame timer.
-extern std::function<double()> FrameDelta;
+// The previous frame's length in seconds, from the shell's frame timer: a
+// call upward, wired by each program like game::GameSeams.
+extern platform::TSeam<double()> FrameDelta;
 
 // Draws hh mm ss glyphs at the clock position, 99:59:59 at most.
 void DrawClock(std::uint32_t seconds);

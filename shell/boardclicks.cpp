@@ -23,7 +23,7 @@ bool releaseDeferred = false;
 }  // namespace
 
 void PlaySound(int slot) {
-  if (datafiles::SoundOn) Call(game::GameSeams.PlaySample, slot);
+  if (datafiles::SoundOn) game::GameSeams.PlaySample(slot);
 }
 
 namespace {
@@ -62,7 +62,7 @@ void Toggle() {
 void Open() { game::Board.PickerOpen = true; }
 
 void Close() {
-  Call(Calls.ClearPickerArea);
+  Calls.ClearPickerArea();
   game::Board.PickerOpen = false;
 }
 

@@ -40,7 +40,7 @@ TMouseButton SceneButtonOf(platform::TPointerButton b) {
 bool Repaint() {
   RepaintRequested = false;
   bool shown = false;
-  ShowingErrors([&] { shown = Calls.PresentScene && Calls.PresentScene(); });
+  ShowingErrors([&] { shown = Calls.PresentScene(); });
   return shown;
 }
 

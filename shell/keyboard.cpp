@@ -26,8 +26,8 @@ void SwitchScreenMode() {
   struct Restore {
     ~Restore() { InstallIdleHandler(); }
   } restore;
-  Call(Calls.SetScreenMode, 0, 0, true);
-  if (MenuVisible) Call(Calls.BuildMenuPage, CurrentPage);
+  Calls.SetScreenMode(0, 0, true);
+  if (MenuVisible) Calls.BuildMenuPage(CurrentPage);
 }
 
 // Enter while typing; true when the key is fully handled.
@@ -36,10 +36,10 @@ bool EnterName() {
   if (CurrentPage == NamePage) {
     datafiles::PlayerName = trimmed.empty() ? std::string("John Doe") : trimmed;
     NameEditing = false;
-    if (Calls.Button1Tag && Calls.Button1Tag() != 0) {
-      Call(Calls.Button1Click);
+    if (Calls.Button1Tag() != 0) {
+      Calls.Button1Click();
     } else {
-      Call(Calls.ToggleMenu, false);
+      Calls.ToggleMenu(false);
     }
     game::GameState = game::GamePlaying;
     return true;
@@ -56,7 +56,7 @@ void EndNameKey() {
     PlaySound(SoundButton);
     EditedName.resize(MaxNameLength);
   }
-  Call(Calls.SetLabel1Caption, EditedName);
+  Calls.SetLabel1Caption(EditedName);
 }
 
 void TypeName(int vk) {
@@ -108,17 +108,17 @@ void FormKeyDown(int vk, bool, bool alt) {
   // The four tests are independent: a key that matched one goes on to the next.
   if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) SwitchScreenMode();
   if (game::GameState == game::GamePlaying) {
-    if (vk == 'H') Call(Calls.GiveHint, false);
+    if (vk == 'H') Calls.GiveHint(false);
     if (vk == 'I') ShowFPS = true;
   }
-  if (vk == VK_ESCAPE && CurrentPage != NamePage) Call(Calls.ToggleMenu, false);
+  if (vk == VK_ESCAPE && CurrentPage != NamePage) Calls.ToggleMenu(false);
   if (Typing()) TypeName(vk);
 }
 
 void FormKeyUp(int vk) {
   if (vk != 'I') return;
   ShowFPS = false;
-  Call(Calls.DrawFPS, false);
+  Calls.DrawFPS(false);
 }
 
 void ResetKeyboardState() {

@@ -83,15 +83,15 @@ KeptSetChoice keptSets;
 void LoadSkinSets() {
   const std::string back = datafiles::BackName, font = datafiles::FontName;
   try {
-    Call(Calls.LoadBackSet, back);
-    Call(Calls.LoadNumberSet, font);
+    Calls.LoadBackSet(back);
+    Calls.LoadNumberSet(font);
   } catch (const std::exception& e) {
     platform::ShowErrorBox(e.what());
-    Call(Calls.LoadBackSet, graphics::DefaultBackSet);
-    Call(Calls.LoadNumberSet, graphics::DefaultNumberSet);
+    Calls.LoadBackSet(graphics::DefaultBackSet);
+    Calls.LoadNumberSet(graphics::DefaultNumberSet);
     keptSets = {true, back, font};
   }
-  Call(Calls.LoadSolvedPicture);
+  Calls.LoadSolvedPicture();
 }
 
 void SaveGameConfigKeepingSets() {
@@ -116,7 +116,7 @@ void ShowSolvedAtOnce() {
   if (!game::PuzzleSolved) return;
   game::SolvedAnim = true;
   game::SolvedTimer = 2000;
-  Call(Calls.DrawSolvedFade);
+  Calls.DrawSolvedFade();
 }
 
 std::vector<std::function<void()>> CreationSteps() {
@@ -127,7 +127,7 @@ std::vector<std::function<void()>> CreationSteps() {
         HiTimer = std::make_unique<THiTimer>();
         HiTimer->Reset();
       },
-      [] { Call(Calls.ApplySkinFonts); },
+      [] { Calls.ApplySkinFonts(); },
       [] { CurrentPage = MainPage; },
       [] { RegisterCustomCursors(); },
       [] { CursorMode = CustomCursorMode(OSVersion, ColorDepth); },
@@ -144,7 +144,7 @@ std::vector<std::function<void()>> CreationSteps() {
         SetScreenMode(0, 0, false);
       },
       [] { InstallIdleHandler(); },
-      [] { Call(Calls.SetupScene); },
+      [] { Calls.SetupScene(); },
       [] { game::InitBoard(); },
       [] { game::ClearBoard(); },
       [] { LoadSkinSets(); },
@@ -154,7 +154,7 @@ std::vector<std::function<void()>> CreationSteps() {
         if (MusicVolume > 0) sound::PlayMusic(MusicName);
         sound::MusicPlaying = MusicVolume > 0;
       },
-      [] { Call(Calls.FillFileLists); },
+      [] { Calls.FillFileLists(); },
       [] {
         PrintScale = 100;
         game::GameState = game::GamePlaying;
@@ -163,10 +163,10 @@ std::vector<std::function<void()>> CreationSteps() {
       [] { LoadReportingErrors(game::LoadHiScores); },
       [] { ResumeOrStartGame(); },
       [] { EditedName = PlayerName; },
-      [] { Call(Calls.RedrawScene); },
+      [] { Calls.RedrawScene(); },
       [] { ShowSolvedAtOnce(); },
       [] {
-        if (PlayerName.empty()) Call(Calls.ToggleMenu, true);
+        if (PlayerName.empty()) Calls.ToggleMenu(true);
       },
   };
 }
@@ -216,7 +216,7 @@ void QuitGame() {
   Step([] { sound::FreeMusicData(); });
   Step([] {
     datafiles::LangTexts.Clear();
-    Call(Calls.FreeSkinBitmaps);
+    Calls.FreeSkinBitmaps();
     HiTimer.reset();
   });
   Terminate();

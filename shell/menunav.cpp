@@ -25,7 +25,7 @@ constexpr int kSoundButton = 1;
 constexpr std::int32_t kMaxTag = 255 * 100 + 99;
 
 void PlayButtonSound() {
-  if (datafiles::SoundOn && game::GameSeams.PlaySample) game::GameSeams.PlaySample(kSoundButton);
+  if (datafiles::SoundOn) game::GameSeams.PlaySample(kSoundButton);
 }
 
 void ShowHintInLabel(const platform::TSkinControl& sender) {
@@ -164,16 +164,6 @@ void InstallMenuHandlers() {
   f.Trackbar1.OnChange = [](platform::TSkinControl& sender) {
     if (Trackbar1Change) Trackbar1Change(sender);
   };
-  game::GameSeams.SetLabelCaption = [](int n, const std::string& caption) {
-    if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
-  };
-  Calls.ToggleMenu = ToggleMenu;
-  Calls.BuildMenuPage = [](int page) { BuildShownPage(platform::RangeChecked<std::uint8_t>(page)); };
-  Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
-  Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
-  Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
-  Calls.SetLabel1Caption = [](const std::string& caption) { MenuForm().Label1.SetCaption(caption); };
-  Calls.ApplySkinFonts = ApplySkinFonts;
 }
 
 void ApplySkinFonts() {

@@ -18,7 +18,6 @@ bool PointerOver(const TButtonRect& r) {
 }
 
 int HoveredButton() {
-  if (!Calls.SceneButton) return 0;
   int hover = 0;
   // With hints off the hint button is not tested at all.
   for (int i = game::HelpOn ? SceneButtonHint : SceneButtonNewGame; i <= SceneButtonMenu; ++i) {
@@ -40,17 +39,17 @@ bool AnyEntry() {
 void Act(int hover) {
   switch (hover) {
     case -SceneButtonHint:
-      Call(Calls.GiveHint, false);
+      Calls.GiveHint(false);
       break;
     case -SceneButtonNewGame:
       if (AnyEntry() && !game::PuzzleSolved) {
-        Call(Calls.RestartBoard);
+        Calls.RestartBoard();
       } else {
-        Call(Calls.NewGame, std::string());
+        Calls.NewGame(std::string());
       }
       break;
     case -SceneButtonMenu:
-      Call(Calls.ToggleMenu, false);
+      Calls.ToggleMenu(false);
       break;
     default:
       break;
@@ -65,7 +64,7 @@ void UpdateSceneButtons() {
   if (hover == SceneButtonHover) return;
   SceneButtonHover = static_cast<std::int8_t>(hover);
   if (hover != 0) SceneButtonDirty[static_cast<std::size_t>(std::abs(hover))] = true;
-  Call(Calls.DrawSceneButtons);
+  Calls.DrawSceneButtons();
   if (hover > 0) PlaySound(SoundButton);
   Act(hover);
 }

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,7 @@ int Entries(const game::TBoard& board) {
 class InputEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     if (!fs::exists(fs::path(KELVANE_DATAS_DIR) / "Graphics" / "Backs" / "Green.crd") ||
         !fs::exists(fs::path(KELVANE_DATAS_DIR) / "SUDOKUS")) {
       GTEST_SKIP() << "the data folder has no sets or puzzles yet";

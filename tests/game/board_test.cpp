@@ -8,6 +8,7 @@
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "tests/support/test_seams.h"
 
 using namespace game;
 
@@ -17,7 +18,7 @@ class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetBoardState();
-    GameSeams = TGameSeams{};
+    testing_support::WireQuietly(GameSeams);
     GameSeams.DrawCells = [this](int x1, int y1, int x2, int y2) {
       EXPECT_EQ(x1, x2);
       EXPECT_EQ(y1, y2);
@@ -27,7 +28,7 @@ class BoardTest : public ::testing::Test {
     ClearBoard();
     drawn = 0;
   }
-  void TearDown() override { GameSeams = TGameSeams{}; }
+  void TearDown() override { testing_support::Unwire(GameSeams); }
 
   // A valid 9x9 solution: the usual shifted pattern.
   static int SolutionDigit(int x, int y) { return (x + 3 * (y % 3) + y / 3) % 9 + 1; }

@@ -16,6 +16,7 @@
 #include "game/state.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 namespace gamecore_test {
@@ -45,7 +46,7 @@ class GameCoreTest : public ::testing::Test {
     game::ResetHiScoresState();
     datafiles::ResetGlobals();
     datafiles::ResetBadFilesState();
-    game::GameSeams = game::TGameSeams{};
+    testing_support::WireQuietly(game::GameSeams);
     game::GameSeams.DrawLevel = [this] { levelsDrawn.push_back(game::Level); };
     game::GameSeams.PlaySample = [this](int slot) { sounds.push_back(slot); };
     game::GameSeams.SetLabelCaption = [this](int label, const std::string& text) { captions.push_back({label, text}); };
@@ -53,7 +54,7 @@ class GameCoreTest : public ::testing::Test {
     game::ClearBoard();
   }
   void TearDown() override {
-    game::GameSeams = game::TGameSeams{};
+    testing_support::Unwire(game::GameSeams);
     datafiles::ResetGlobals();
   }
 

@@ -15,6 +15,7 @@
 #include "graphics/start.h"
 #include "platform/errors.h"
 #include "tests/graphics/fixture.h"
+#include "tests/support/test_seams.h"
 
 using namespace graphics;
 using fixture::C;
@@ -32,13 +33,14 @@ class BoardDrawing : public ::testing::Test {
     ResetGraphicsState();
     game::ResetBoardState();
     game::ResetGameState();
+    testing_support::WireQuietly(game::GameSeams);
     SetupScene();
     Scene.Bitmap.Clear(Untouched);
   }
   void TearDown() override {
     ResetGraphicsState();
     game::ResetBoardState();
-    game::GameSeams = game::TGameSeams{};
+    testing_support::Unwire(game::GameSeams);
   }
 
   static TRect CellRect(int x, int y) {
@@ -64,7 +66,7 @@ TEST_F(BoardDrawing, BeforeAnySetIsLoadedNothingIsDrawnAndNothingFails) {
   // Before InitBoard, after it (empty bitmaps), and through the game core's seam.
   EXPECT_NO_THROW(DrawCells(0, 0, 0, 0));
   EXPECT_NO_THROW(RedrawScene());
-  InstallGraphicsSeams();
+  testing_support::WireRealDrawing();
   game::InitBoard();
   EXPECT_NO_THROW(game::ClearBoard());
   game::CellAt(4, 4).Value = 5;

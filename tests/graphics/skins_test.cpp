@@ -11,6 +11,7 @@
 #include "graphics/start.h"
 #include "platform/errors.h"
 #include "tests/graphics/fixture.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 using namespace graphics;
@@ -26,6 +27,7 @@ const std::string Numbers = "Graphics\\Numbers\\";
 class SkinSets : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     ResetGraphicsState();
     game::ResetBoardState();
     datafiles::ResetGlobals();

@@ -9,6 +9,8 @@
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
+#include "shell/wiring.h"
+#include "tests/support/test_seams.h"
 
 namespace menutest {
 
@@ -16,9 +18,10 @@ void MenuTest::SetUp() {
   previous_ = std::filesystem::current_path();
   datafiles::ResetGlobals();
   game::ResetGameState();
-  game::GameSeams = game::TGameSeams{};
+  testing_support::WireQuietly(game::GameSeams);
   game::GameSeams.PlaySample = [this](int slot) { log.push_back("Sound" + std::to_string(slot)); };
-  shell::Calls = shell::TShellCalls{};
+  testing_support::WireQuietly(shell::Calls);
+  shell::WireMenu();
   shell::ResetKeyboardState();
   shell::ResetPageActions();
   shell::ResetMenu();
@@ -42,8 +45,8 @@ void MenuTest::TearDown() {
   std::filesystem::current_path(previous_, ec);
   shell::ResetPageActions();
   shell::ResetMenu();
-  shell::Calls = shell::TShellCalls{};
-  game::GameSeams = game::TGameSeams{};
+  testing_support::Unwire(shell::Calls);
+  testing_support::Unwire(game::GameSeams);
 }
 
 void MenuTest::UseShippedData() { std::filesystem::current_path(KELVANE_DATAS_DIR); }

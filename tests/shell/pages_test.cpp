@@ -38,23 +38,23 @@ class PagesTest : public MenuTest {
     UseShippedData();
     shell::InstallPageActions();
     auto rec = [this](std::string word) { log.push_back(std::move(word)); };
-    shell::PageCalls.PlayMusic = [rec](const std::string& n) { rec("PlayMusic(" + n + ")"); };
-    shell::PageCalls.SetMusicVolume = [rec](std::uint8_t v) { rec("SetMusicVolume(" + std::to_string(v) + ")"); };
-    shell::PageCalls.StopMusic = [rec] { rec("StopMusic"); };
-    shell::PageCalls.LoadSoundSet = [rec] { rec("LoadSoundSet"); };
-    shell::PageCalls.SetCursors = [rec](std::uint8_t c) { rec("SetCursors(" + std::to_string(c) + ")"); };
-    shell::PageCalls.LoadLanguageTexts = [rec] {
+    shell::Calls.PlayMusic = [rec](const std::string& n) { rec("PlayMusic(" + n + ")"); };
+    shell::Calls.SetMusicVolume = [rec](std::uint8_t v) { rec("SetMusicVolume(" + std::to_string(v) + ")"); };
+    shell::Calls.StopMusic = [rec] { rec("StopMusic"); };
+    shell::Calls.LoadSoundSet = [rec] { rec("LoadSoundSet"); };
+    shell::Calls.SetCursors = [rec](std::uint8_t c) { rec("SetCursors(" + std::to_string(c) + ")"); };
+    shell::Calls.LoadLanguageTexts = [rec] {
       rec("LoadLanguageTexts");
       datafiles::LoadLanguageTexts(false);
     };
-    shell::PageCalls.DrawStylePreview = [rec](const std::string& b, const std::string& d) {
+    shell::Calls.DrawStylePreview = [rec](const std::string& b, const std::string& d) {
       rec("Preview(" + b + "," + d + ")");
     };
-    shell::PageCalls.PrintBoard = [rec](bool s, bool c, bool m, std::uint8_t scale) {
+    shell::Calls.PrintBoard = [rec](bool s, bool c, bool m, std::uint8_t scale) {
       rec("PrintBoard(" + std::to_string(s) + std::to_string(c) + std::to_string(m) + "," + std::to_string(scale) +
           ")");
     };
-    shell::PageCalls.QuitGame = [rec] { rec("QuitGame"); };
+    shell::Calls.QuitGame = [rec] { rec("QuitGame"); };
     shell::Calls.LoadSolvedPicture = [rec] { rec("LoadSolvedPicture"); };
     shell::Calls.LoadBackSet = [rec](const std::string& n) {
       rec("LoadBackSet(" + n + ")");
@@ -89,7 +89,6 @@ class PagesTest : public MenuTest {
     game::Board.PickerInput = false;
   }
   void TearDown() override {
-    shell::PageCalls = shell::RealPageCalls();
     shell::ResetFrameLoopState();
     MenuTest::TearDown();
   }

@@ -1,5 +1,7 @@
 #include "tests/shell/shell_fixture.h"
 
+#include "tests/support/test_seams.h"
+
 namespace shelltest {
 
 using namespace shell;
@@ -14,12 +16,12 @@ void ShellTest::SetUp() {
   ResetSceneButtonState();
   ResetKeyboardState();
   ResetFrameLoopState();
-  game::GameSeams = game::TGameSeams{};
+  testing_support::WireQuietly(game::GameSeams);
   game::GameSeams.PlaySample = [this](int slot) { log.push_back("S" + std::to_string(slot)); };
   game::GameSeams.DrawCells = [this](int x, int y, int, int) {
     log.push_back("Cell" + std::to_string(x) + std::to_string(y));
   };
-  Calls = TShellCalls{};
+  testing_support::WireQuietly(Calls);
   Calls.DrawClock = [this](std::uint32_t s) { log.push_back("Clock" + std::to_string(s)); };
   Calls.DrawPicker = [this] { log.push_back("Picker"); };
   Calls.DrawCellCandidates = [this] { log.push_back("Candidates"); };
@@ -59,8 +61,8 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-  Calls = TShellCalls{};
-  game::GameSeams = game::TGameSeams{};
+  testing_support::Unwire(Calls);
+  testing_support::Unwire(game::GameSeams);
   ResetFrameLoopState();
 }
 

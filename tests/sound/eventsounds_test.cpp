@@ -13,7 +13,6 @@
 
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
-#include "game/seams.h"
 #include "platform/audio.h"
 #include "platform/errors.h"
 #include "sound/soundstart.h"
@@ -161,7 +160,7 @@ TEST_F(EventSoundTest, PlaySampleOverlapsItselfOnFreeChannels) {
   WriteCoded(SetFile("Default", SlotPlace), ToneWav(2.0));
   LoadSound(SetFile("Green", SlotPlace), SetFile("Default", SlotPlace), SlotPlace);
   PlaySample(SlotPlace);
-  game::GameSeams.PlaySample(SlotPlace);  // the game core's way in
+  PlaySample(SlotPlace);
   EXPECT_EQ(platform::PlayingChannels(), 2);
   PlaySample(SlotHelp);  // an empty slot
   PlaySample(0);

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "datafiles/globals.h"
-#include "game/seams.h"
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
@@ -54,7 +53,7 @@ class OutputTest : public SoundTest {
 
 // A caller of PlaySample: every one tests the sound switch first.
 void PlayEvent(int slot) {
-  if (datafiles::SoundOn) game::GameSeams.PlaySample(slot);
+  if (datafiles::SoundOn) sound::PlaySample(slot);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/jpeg.h"
 #include "platform/png.h"
 #include "platform/stringlist.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 #include "tools/kelvane-data/builder.h"
 
@@ -41,6 +42,7 @@ constexpr int kCell = 60;
 class ArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     previous_ = fs::current_path();
     fs::current_path(KELVANE_DATAS_DIR);
   }

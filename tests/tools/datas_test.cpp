@@ -16,6 +16,7 @@
 #include "game/puzzles.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "tests/support/test_seams.h"
 #include "tools/sudokugen/generator.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +45,7 @@ std::vector<ShippedPuzzle> ShippedPuzzles() {
 class BuiltDatas : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     previous_ = fs::current_path();
     fs::current_path(KELVANE_DATAS_DIR);
     datafiles::ResetGlobals();

@@ -16,6 +16,7 @@
 #include "graphics/start.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "tools/kelvane-snapshot/wiring.h"
 
 namespace snapshot {
 
@@ -150,7 +151,7 @@ platform::TBitmap32 RenderSnapshot(const TSnapshotRequest& r) {
   platform::RandSeed = r.Seed;
 
   // The main window's creation, in its order.
-  graphics::InstallGraphicsSeams();
+  WireSnapshot();
   graphics::SetupScene();
   game::InitBoard();
   game::ClearBoard();
