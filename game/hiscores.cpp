@@ -57,14 +57,10 @@ void LoadHiScores() {
     return;
   }
   platform::TStringList list;
-  try {
+  datafiles::WatchedLoad(HiScoreFile, [&] {
     datafiles::LoadCodedStrings(HiScoreFile, datafiles::CodeDecode, datafiles::FileKey, list);
     CheckHiScores(list);
-  } catch (...) {
-    datafiles::NoteBadFile(HiScoreFile);
-    throw;
-  }
-  datafiles::ForgetBadFile(HiScoreFile);
+  });
   HiScores = std::move(list);
 }
 

@@ -13,6 +13,7 @@
 #include "game/puzzles.h"
 #include "game/savedgame.h"
 #include "game/state.h"
+#include "graphics/drawing.h"
 #include "graphics/skins.h"
 #include "platform/files.h"
 #include "platform/present.h"
@@ -34,39 +35,40 @@ int PrintScale = 0;
 
 namespace {
 
-constexpr int GameConfigStep = 9;
-constexpr int HiScoresStep = 23;
-constexpr int GameStep = 24;
+// What the creation's loading steps got through, by name: the shutdown saves
+// only these, so settings, a list or a game that never loaded cannot be
+// overwritten by defaults.
+struct TLoaded {
+  bool GameConfig = false;
+  bool HiScores = false;
+  bool Game = false;
+};
+TLoaded loaded;
 
 int stepsDone = 0;
 bool quitting = false;
 bool sessionSaved = false;
 
-// Step 24: resume the saved game, or start the puzzle "Default". A saved game
-// that does not load is reported and the start goes on as if there were none;
-// the game's saver moves the broken file aside before it writes the new one.
+// Resumes the saved game, or starts the puzzle "Default". A saved game that
+// does not load is reported and the start goes on as if there were none; the
+// game's saver moves the broken file aside before it writes the new one.
 void ResumeOrStartGame() {
   const std::string saved = game::SavedGameFileName("Temp", game::MaxIndex);
-  if (platform::FileExists(saved)) {
-    try {
-      game::LoadGame("Temp");
-      return;
-    } catch (const std::exception& e) {
-      platform::ShowErrorBox(e.what());
-    }
-  }
-  game::NewGame("Default");
+  if (!platform::FileExists(saved) || !ShowingErrors([] { game::LoadGame("Temp"); })) game::NewGame("Default");
+  loaded.Game = true;
 }
 
 // A settings or high-score file that does not load is reported and the start
 // goes on with what was in force before, as for the saved game; its save at
 // shutdown keeps the damaged file aside as <name>.bad.
-void LoadReportingErrors(const std::function<void()>& load) {
-  try {
-    load();
-  } catch (const std::exception& e) {
-    platform::ShowErrorBox(e.what());
-  }
+void LoadGameConfigStep() {
+  ShowingErrors([] { datafiles::LoadGameConfig(game::Board.PickerInput); });
+  loaded.GameConfig = true;
+}
+
+void LoadHiScoresStep() {
+  ShowingErrors(game::LoadHiScores);
+  loaded.HiScores = true;
 }
 
 // The sets the player chose, kept for GAME.CFG while a start that could not
@@ -82,11 +84,10 @@ KeptSetChoice keptSets;
 // the creation runs. Only a failure of the built-in sets themselves stops it.
 void LoadSkinSets() {
   const std::string back = datafiles::BackName, font = datafiles::FontName;
-  try {
-    Calls.LoadBackSet(back);
-    Calls.LoadNumberSet(font);
-  } catch (const std::exception& e) {
-    platform::ShowErrorBox(e.what());
+  if (!ShowingErrors([&] {
+        Calls.LoadBackSet(back);
+        Calls.LoadNumberSet(font);
+      })) {
     Calls.LoadBackSet(graphics::DefaultBackSet);
     Calls.LoadNumberSet(graphics::DefaultNumberSet);
     keptSets = {true, back, font};
@@ -136,7 +137,7 @@ std::vector<std::function<void()>> CreationSteps() {
         FullScreenPossible = DisplayModeAvailable(MainClientWidth, MainClientHeight);
         if (!FullScreenPossible) FullScreen = false;
       },
-      [] { LoadReportingErrors([] { LoadGameConfig(game::Board.PickerInput); }); },
+      [] { LoadGameConfigStep(); },
       [] { SetCursors(CursorMode); },
       [] { game::PlayTimeMs = 0; },
       [] {
@@ -160,7 +161,7 @@ std::vector<std::function<void()>> CreationSteps() {
         game::GameState = game::GamePlaying;
         PlayerName.clear();
       },
-      [] { LoadReportingErrors(game::LoadHiScores); },
+      [] { LoadHiScoresStep(); },
       [] { ResumeOrStartGame(); },
       [] { EditedName = PlayerName; },
       [] { Calls.RedrawScene(); },
@@ -170,9 +171,6 @@ std::vector<std::function<void()>> CreationSteps() {
       },
   };
 }
-
-// One shutdown step; a failure is shown and the shutdown goes on.
-void Step(const std::function<void()>& fn) { ShowingErrors(fn); }
 
 }  // namespace
 
@@ -191,12 +189,13 @@ void FormCreate() {
 void SaveSession() {
   if (sessionSaved) return;
   sessionSaved = true;
-  Step([] { datafiles::SaveFirstIntCfg(); });
-  // Only what was loaded is saved: settings, a list or a game that never
-  // loaded must not overwrite the player's file.
-  if (stepsDone >= GameConfigStep) Step(SaveGameConfigKeepingSets);
-  if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
-  if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
+  // Each save's failure is shown and the next one still runs. Only what was
+  // loaded is saved: settings, a list or a game that never loaded must not
+  // overwrite the player's file.
+  ShowingErrors(datafiles::SaveFirstIntCfg);
+  if (loaded.GameConfig) ShowingErrors(SaveGameConfigKeepingSets);
+  if (loaded.HiScores) ShowingErrors(game::SaveHiScores);
+  if (loaded.Game) ShowingErrors([] { game::SaveGame("Temp"); });
 }
 
 void QuitGame() {
@@ -205,18 +204,19 @@ void QuitGame() {
   RemoveIdleHandler();
   SaveSession();
   // However full screen was entered (at start, Alt+Enter, the options).
-  if (datafiles::FullScreen) Step([] { SetScreenMode(0, 0, true); });
-  Step([] {
+  if (datafiles::FullScreen) ShowingErrors([] { SetScreenMode(0, 0, true); });
+  ShowingErrors([] {
     platform::ReleasePresenter();
     platform::DestroyMainWindow();
   });
-  Step([] { sound::FreeSounds(); });
-  Step([] { sound::CloseStream(sound::MusicStream); });
-  Step([] { sound::CloseSound(); });
-  Step([] { sound::FreeMusicData(); });
-  Step([] {
+  ShowingErrors([] { sound::FreeSounds(); });
+  ShowingErrors([] { sound::CloseStream(sound::MusicStream); });
+  ShowingErrors([] { sound::CloseSound(); });
+  ShowingErrors([] { sound::FreeMusicData(); });
+  ShowingErrors([] {
     datafiles::LangTexts.Clear();
     Calls.FreeSkinBitmaps();
+    graphics::FreeGraphics();
     HiTimer.reset();
   });
   Terminate();
@@ -238,6 +238,7 @@ void ResetMainFormState() {
   quitting = false;
   sessionSaved = false;
   keptSets = {};
+  loaded = {};
 }
 
 }  // namespace shell
