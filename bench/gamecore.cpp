@@ -13,6 +13,7 @@
 #include "game/savedgame.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "tests/support/test_seams.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ struct DataFolder {
       }
     }
     datafiles::SaveCodedStrings("SUDOKUS\\001.G8", datafiles::CodeEncode, datafiles::FileKey, lines);
+    // The game core alone is measured: its drawing and sounds do nothing.
+    testing_support::WireQuietly(game::GameSeams);
     game::InitBoard();
     game::ClearBoard();
     game::NewGame("001");

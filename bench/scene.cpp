@@ -20,6 +20,7 @@
 #include "graphics/start.h"
 #include "platform/present.h"
 #include "platform/window.h"
+#include "tests/support/test_seams.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ void InstallSkins() {
 
 // A game in progress: clues, entries and pencil marks spread over the board.
 void SetUpGame() {
+  // The drawing is driven from here; the game core's own calls do nothing.
+  testing_support::WireQuietly(game::GameSeams);
   game::ResetBoardState();
   graphics::ResetGraphicsState();
   game::InitBoard();
