@@ -4,7 +4,9 @@
 // that the shell's tests can record them. Each program's wiring fills every
 // entry in before anything runs (the game's in shell/wiring.cpp); a call left
 // unwired ends the program with its name (platform/seam.h). Event sounds go
-// through game::GameSeams.PlaySample like every other caller's.
+// through game::GameSeams.PlaySample like every other caller's; the game core's
+// own routines (new games, restarts, hints) sit below the shell and are called
+// directly.
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -45,11 +47,6 @@ struct TShellCalls {
   // Shows the scene in the window; false when nothing could be shown.
   TSeam<bool()> PresentScene{"PresentScene"};
 
-  // The game core's new games and hints, which the shell's tests record.
-  TSeam<void(bool free)> GiveHint{"GiveHint"};
-  TSeam<void()> RestartBoard{"RestartBoard"};
-  TSeam<void(const std::string& name)> NewGame{"NewGame"};
-
   // Screen modes.
   TSeam<void(int width, int height, bool toggle)> SetScreenMode{"SetScreenMode"};
 
@@ -79,10 +76,10 @@ struct TShellCalls {
   auto Entries() {
     return std::tie(DrawClock, DrawPicker, DrawCellCandidates, DrawSolvedFade, DrawFPS, ClearPickerArea,
                     DrawSceneButtons, SceneButton, DrawStylePreview, SetupScene, LoadBackSet, LoadNumberSet,
-                    LoadSolvedPicture, RedrawScene, FreeSkinBitmaps, PresentScene, GiveHint, RestartBoard, NewGame,
-                    SetScreenMode, ToggleMenu, BuildMenuPage, Button1Click, Button1Tag, GetLabel1Caption,
-                    SetLabel1Caption, ApplySkinFonts, FillFileLists, PlayMusic, SetMusicVolume, StopMusic, LoadSoundSet,
-                    SetCursors, LoadLanguageTexts, PrintManual, PrintBoard, QuitGame);
+                    LoadSolvedPicture, RedrawScene, FreeSkinBitmaps, PresentScene, SetScreenMode, ToggleMenu,
+                    BuildMenuPage, Button1Click, Button1Tag, GetLabel1Caption, SetLabel1Caption, ApplySkinFonts,
+                    FillFileLists, PlayMusic, SetMusicVolume, StopMusic, LoadSoundSet, SetCursors, LoadLanguageTexts,
+                    PrintManual, PrintBoard, QuitGame);
   }
 };
 

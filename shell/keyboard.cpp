@@ -1,6 +1,7 @@
 #include "shell/keyboard.h"
 
 #include "datafiles/globals.h"
+#include "game/hints.h"
 #include "game/state.h"
 #include "platform/events.h"
 #include "shell/boardclicks.h"
@@ -108,7 +109,7 @@ void FormKeyDown(int vk, bool, bool alt) {
   // The four tests are independent: a key that matched one goes on to the next.
   if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) SwitchScreenMode();
   if (game::GameState == game::GamePlaying) {
-    if (vk == 'H') Calls.GiveHint(false);
+    if (vk == 'H') game::GiveHint(false);
     if (vk == 'I') ShowFPS = true;
   }
   if (vk == VK_ESCAPE && CurrentPage != NamePage) Calls.ToggleMenu(false);

@@ -4,6 +4,7 @@
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hiscores.h"
+#include "game/puzzles.h"
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/convert.h"
@@ -43,7 +44,7 @@ void MainPageButton(std::uint8_t action) {
   switch (action) {
     case 1:
       game::Level = game::ShownLevel;
-      Calls.NewGame(std::string());
+      game::NewGame(std::string());
       game::GameState = game::GamePlaying;
       ToggleMenu(false);
       break;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "game/board.h"
+#include "game/hints.h"
 #include "game/hittest.h"
+#include "game/puzzles.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 
@@ -39,13 +41,13 @@ bool AnyEntry() {
 void Act(int hover) {
   switch (hover) {
     case -SceneButtonHint:
-      Calls.GiveHint(false);
+      game::GiveHint(false);
       break;
     case -SceneButtonNewGame:
       if (AnyEntry() && !game::PuzzleSolved) {
-        Calls.RestartBoard();
+        game::RestartBoard();
       } else {
-        Calls.NewGame(std::string());
+        game::NewGame(std::string());
       }
       break;
     case -SceneButtonMenu:

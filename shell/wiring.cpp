@@ -1,8 +1,6 @@
 #include "shell/wiring.h"
 
 #include "datafiles/config.h"
-#include "game/hints.h"
-#include "game/puzzles.h"
 #include "game/seams.h"
 #include "graphics/drawing.h"
 #include "graphics/hud.h"
@@ -74,12 +72,6 @@ bool PresentScene() {
   return platform::PresentBitmap(*frame.Bitmap, frame.Changed);
 }
 
-void WireGameRoutines() {
-  Calls.GiveHint = game::GiveHint;
-  Calls.RestartBoard = game::RestartBoard;
-  Calls.NewGame = game::NewGame;
-}
-
 void WireWindow() {
   Calls.PresentScene = PresentScene;
   Calls.SetScreenMode = [](int w, int h, bool toggle) {
@@ -118,7 +110,6 @@ void WireMenu() {
 void InstallSubsystems() {
   WireGameCore();
   WireDrawing();
-  WireGameRoutines();
   WireWindow();
   WireMenu();
   WirePages();

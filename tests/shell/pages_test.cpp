@@ -9,6 +9,7 @@
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hiscores.h"
+#include "game/puzzles.h"
 #include "game/state.h"
 #include "graphics/hud.h"
 #include "shell/calls.h"
@@ -66,7 +67,6 @@ class PagesTest : public MenuTest {
     };
     shell::Calls.RedrawScene = [rec] { rec("RedrawScene"); };
     shell::Calls.DrawSolvedFade = [rec] { rec("DrawSolvedFade"); };
-    shell::Calls.NewGame = [rec](const std::string& n) { rec("NewGame(" + n + ")"); };
     shell::Calls.SetScreenMode = [rec](int, int, bool toggle) {
       rec(std::string("SetScreenMode(") + (shell::IdleHandlerInstalled() ? "idle on" : "idle off") + ")");
       if (toggle) datafiles::FullScreen = !datafiles::FullScreen;
@@ -343,9 +343,11 @@ TEST_F(PagesTest, LevelArrowsStopAtTheFirstAndLastLevel) {
   }
   shell::CurrentPage = shell::PageMain;
   shell::MenuVisible = true;
+  game::InitBoard();
+  game::PuzzleName = "Before";
   shell::DoMenuAction(shell::PageMain, 1);
   EXPECT_EQ(game::Level, 5);
-  EXPECT_EQ(Take(), std::vector<std::string>{"NewGame()"});
+  EXPECT_NE(game::PuzzleName, "Before");  // a new puzzle of the shipped ones
   EXPECT_EQ(game::GameState, game::GamePlaying);
   EXPECT_FALSE(shell::MenuVisible);
 }
