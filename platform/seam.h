@@ -56,6 +56,10 @@ class TSeam<R(Args...)> {
 // Calls `fn` with every entry of a seam table, in the order its Entries() lists them.
 template <typename Table, typename Fn>
 void ForEachSeam(Table& table, Fn&& fn) {
+  // Every entry has the same size whatever its signature, so a table whose
+  // Entries() forgot one of them does not compile.
+  static_assert(sizeof(Table) == std::tuple_size_v<decltype(table.Entries())> * sizeof(TSeam<void()>),
+                "Entries() must list every entry of the table");
   std::apply([&](auto&... entry) { (fn(entry), ...); }, table.Entries());
 }
 
