@@ -14,6 +14,7 @@
 #include "platform/convert.h"
 #include "platform/random.h"
 #include "tests/support/fixture_solution.h"
+#include "tests/support/test_seams.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ struct DataFolder {
       }
     }
     datafiles::SaveCodedStrings("SUDOKUS\\001.G8", datafiles::CodeEncode, datafiles::FileKey, lines);
+    // The game core alone is measured: its drawing and sounds do nothing.
+    testing_support::WireQuietly(game::GameSeams);
     game::InitBoard();
     game::ClearBoard();
     game::NewGame("001");

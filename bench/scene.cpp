@@ -21,6 +21,7 @@
 #include "platform/present.h"
 #include "platform/window.h"
 #include "shell/programstate.h"
+#include "tests/support/test_seams.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ void InstallSkins() {
 
 // A game in progress: clues, entries and pencil marks spread over the board.
 void SetUpGame() {
+  // The drawing is driven from here; the game core's own calls do nothing.
   shell::ResetProgramState();
+  testing_support::WireQuietly(game::GameSeams);
   game::InitBoard();
   game::ClearBoard();
   InstallSkins();

@@ -12,6 +12,20 @@ void NoteBadFile(const std::string& name);
 void ForgetBadFile(const std::string& name);
 bool IsBadFile(const std::string& name);
 
+// Runs `read`, the reading of the file `name`: when it raises, the file is
+// noted as bad and the error goes on to the caller; when it returns, the file
+// is forgotten as bad. The reader changes nothing of the game before it returns.
+template <typename Read>
+void WatchedLoad(const std::string& name, Read&& read) {
+  try {
+    read();
+  } catch (...) {
+    NoteBadFile(name);
+    throw;
+  }
+  ForgetBadFile(name);
+}
+
 // Called before a save over `name`: when it failed to load and is still there,
 // renames it to `name` + ".bad", or, when earlier damaged copies are there, to
 // the next of `name` + ".bad.2" .. ".bad.5"; with all five taken the newest

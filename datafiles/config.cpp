@@ -66,15 +66,11 @@ std::uint8_t CustomCursorMode(std::int8_t osVersion, std::uint16_t colorDepth) {
 void LoadFirstIntCfg() {
   std::uint8_t language = 0;
   bool fullScreen = false;
-  try {
+  WatchedLoad(FirstIntName, [&] {
     auto lines = ReadSettings(FirstIntName);
     language = ByteField(lines[0]);
     fullScreen = platform::StrToBool(lines[1]);
-  } catch (...) {
-    NoteBadFile(FirstIntName);
-    throw;
-  }
-  ForgetBadFile(FirstIntName);
+  });
   Language = language;
   FullScreen = fullScreen;
 }
@@ -84,13 +80,7 @@ void SaveFirstIntCfg() { WriteSettings(FirstIntName, {platform::IntToStr(Languag
 void LoadGameConfig(bool& pickerInput) {
   if (!platform::FileExists(GameConfigName)) return;
   GameConfig c;
-  try {
-    c = ParseGameConfig(ReadSettings(GameConfigName));
-  } catch (...) {
-    NoteBadFile(GameConfigName);
-    throw;
-  }
-  ForgetBadFile(GameConfigName);
+  WatchedLoad(GameConfigName, [&] { c = ParseGameConfig(ReadSettings(GameConfigName)); });
   MusicName = c.MusicName;
   BackName = c.BackName;
   FontName = c.FontName;

@@ -16,7 +16,7 @@ TCell& CellAt(int x, int y) {
 }
 
 void InitBoard() {
-  if (GameSeams.CreateSkinBitmaps) GameSeams.CreateSkinBitmaps();
+  GameSeams.CreateSkinBitmaps();
   Level = 1;
   HintCounter = 4;
   MaxIndex = 8;
@@ -90,7 +90,7 @@ void RecalcBoard() {
   }
   for (int x = 0; x <= n; ++x) {
     for (int y = 0; y <= n; ++y) {
-      if (GameSeams.DrawCells) GameSeams.DrawCells(x, y, x, y);
+      GameSeams.DrawCells(x, y, x, y);
     }
   }
 }

@@ -55,14 +55,10 @@ void LoadHiScores() {
     return;
   }
   platform::TStringList list;
-  try {
+  datafiles::WatchedLoad(HiScoreFile, [&] {
     datafiles::LoadCodedStrings(HiScoreFile, datafiles::CodeDecode, datafiles::FileKey, list);
     CheckHiScores(list);
-  } catch (...) {
-    datafiles::NoteBadFile(HiScoreFile);
-    throw;
-  }
-  datafiles::ForgetBadFile(HiScoreFile);
+  });
   HiScores = std::move(list);
 }
 
@@ -105,15 +101,13 @@ std::string LevelCaption(int level) { return datafiles::LangTexts[0] + platform:
 
 void ShowHiScores() {
   std::string text = HiScoreTable(ShownLevel);
-  if (GameSeams.SetLabelCaption) GameSeams.SetLabelCaption(3, text);
+  GameSeams.SetLabelCaption(3, text);
 }
 
 void ShowLevelCaption() {
   std::string text = LevelCaption(ShownLevel);
-  if (GameSeams.SetLabelCaption) {
-    GameSeams.SetLabelCaption(5, text);
-    GameSeams.SetLabelCaption(6, "");
-  }
+  GameSeams.SetLabelCaption(5, text);
+  GameSeams.SetLabelCaption(6, "");
 }
 
 void ResetHiScoresState() { HiScoresVars = {}; }

@@ -122,7 +122,7 @@ void NewGame(const std::string& name) {
   bool mirrorX, mirrorY;
   std::uint8_t rotation;
   DrawDisguise(mirrorX, mirrorY, rotation);
-  if (GameSeams.DrawLevel) GameSeams.DrawLevel();
+  GameSeams.DrawLevel();
   ScrambleBoard(mirrorX, mirrorY, rotation);
   for (int i = FreeClueCount(); i > 0; --i) GiveHint(true);
   RestartBoard();

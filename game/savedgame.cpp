@@ -166,16 +166,12 @@ void LoadGame(const std::string& name) {
   const std::string fileName = SavedGameFileName(name, fileMaxIndex);
   if (!platform::FileExists(fileName)) return;
   TSavedGame game;
-  try {
+  datafiles::WatchedLoad(fileName, [&] {
     platform::TStringList lines;
     datafiles::LoadCodedStrings(fileName, datafiles::CodeDecode, datafiles::FileKey, lines);
     ReadHeader(lines, fileMaxIndex, game);
     ReadCells(lines, game);
-  } catch (...) {
-    datafiles::NoteBadFile(fileName);
-    throw;
-  }
-  datafiles::ForgetBadFile(fileName);
+  });
 
   Commit(game);
   RecalcBoard();

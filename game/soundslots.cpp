@@ -6,7 +6,7 @@
 namespace game {
 
 void PlayIfSoundOn(int slot) {
-  if (datafiles::SoundOn && GameSeams.PlaySample) GameSeams.PlaySample(slot);
+  if (datafiles::SoundOn) GameSeams.PlaySample(slot);
 }
 
 }  // namespace game

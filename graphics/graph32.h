@@ -22,6 +22,10 @@ platform::TBitmap32 DecodePictureFile(const std::string& name);
 
 // Turns the decoded JPEG file in `stream` (from its position on) into a BMP
 // file of the same picture, position 0. Always true; a failure raises.
+// No picture reader goes through it: the coded pictures, the loading picture
+// and the menu pictures all decode a JPEG straight into their 32-bit bitmap,
+// since the BMP in between would only be written to be read back. It stays as
+// the proof, in the tests, that both ways give the same pixels.
 bool ConvertJPGToBMP(platform::TMemoryStream& stream);
 
 // Reads the coded picture `name` (and with `useAlpha` its mask, whose

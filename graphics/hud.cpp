@@ -13,6 +13,7 @@
 namespace graphics {
 
 THudVars HudVars;
+platform::TSeam<double()> FrameDelta{"FrameDelta"};
 
 namespace {
 
@@ -166,7 +167,7 @@ void DrawFPS(bool show) {
   if (!show) return;
   const platform::TFont* font = FpsFont();
   if (font == nullptr) return;
-  const std::string text = FpsText(FrameDelta ? FrameDelta() : 0.0);
+  const std::string text = FpsText(FrameDelta());
   font->TextOut(Scene.Bitmap, 2, 2, text, platform::Color32(0, 0, 0));
   font->TextOut(Scene.Bitmap, 1, 1, text, platform::Color32(0, 255, 0));
   const platform::TSize extent = font->TextExtent(text);

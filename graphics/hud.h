@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/seam.h"
+
 namespace graphics {
 
 // Stored by a background-set load: matches no button, so the next poll and
@@ -20,16 +22,16 @@ struct THudVars {
   // SceneButtonDirty[i] (1..3): button i may still show a lit state.
   std::int8_t SceneButtonHover = 0;
   std::array<bool, 4> SceneButtonDirty{};
-
-  // The previous frame's length in seconds, from the shell's frame timer.
-  std::function<double()> FrameDelta;
 };
 
 extern THudVars HudVars;
 
 inline std::int8_t& SceneButtonHover = HudVars.SceneButtonHover;
 inline std::array<bool, 4>& SceneButtonDirty = HudVars.SceneButtonDirty;
-inline std::function<double()>& FrameDelta = HudVars.FrameDelta;
+
+// The previous frame's length in seconds, from the shell's frame timer: a
+// call upward, wired by each program like game::GameSeams.
+extern platform::TSeam<double()> FrameDelta;
 
 // Draws hh mm ss glyphs at the clock position, 99:59:59 at most.
 void DrawClock(std::uint32_t seconds);

@@ -1,10 +1,7 @@
 #pragma once
-// Hooks the scene graphics into the game core, which calls drawing through seams.
+// The scene graphics as a whole.
 
 namespace graphics {
-
-// Installs CreateSkinBitmaps, DrawCells and DrawLevel into game::GameSeams.
-void InstallGraphicsSeams();
 
 // Puts every graphics module back to its program-start state (tests).
 void ResetGraphicsState();

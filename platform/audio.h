@@ -50,9 +50,9 @@ bool IsOggVorbis(const std::uint8_t* data, std::size_t size);
 AudioStream* StreamOpen(const std::uint8_t* data, std::size_t size);
 // Makes every later play of the stream loop without end.
 void StreamSetLoop(AudioStream* stream);
-// Plays the stream from its beginning in place of any other music. The channel
-// the music plays on (MusicChannelNumber), or -1 when it did not start.
-// Starts the tune silent: the caller sets its volume next. The channel, or -1.
+// Plays the stream from its beginning in place of any other music, silent: the
+// caller sets its volume next. The channel the music plays on
+// (MusicChannelNumber), or -1 when it did not start.
 int StreamPlay(AudioStream* stream);
 constexpr int MusicChannelNumber = 0;
 // Sets the volume 0..255 of a channel StreamPlay returned; -1 is ignored.

@@ -16,7 +16,4 @@ inline std::uint32_t NextRandState(std::uint32_t state) {
 // Steps the generator and returns the high 32 bits of N * new state: 0 .. N-1.
 std::uint32_t Random(std::uint32_t n);
 
-// Seeds the generator from the time of day, as the start-up does once.
-void Randomize();
-
 }  // namespace platform

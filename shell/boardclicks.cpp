@@ -56,7 +56,7 @@ void Toggle() {
 void Open() { game::Board.PickerOpen = true; }
 
 void Close() {
-  Call(Calls.ClearPickerArea);
+  Calls.ClearPickerArea();
   game::Board.PickerOpen = false;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
-// The calls the shell makes into the drawing, the game core's new games and
-// hints, the screen modes and the menu pages. The program installs the real
-// routines at start (shell/wiring.cpp); until a routine is installed the call
-// does nothing, and tests install recorders. Sounds go through
-// game::GameSeams.PlaySample like every other caller's.
+// The calls the shell's parts make into the drawing, the screen modes, the menu
+// pages, sound, cursors, texts, printing and the shutdown, through one table so
+// that the shell's tests can record them. Each program's wiring fills every
+// entry in before anything runs (the game's in shell/wiring.cpp); a call left
+// unwired ends the program with its name (platform/seam.h). Event sounds go
+// through game::GameSeams.PlaySample like every other caller's; the game core's
+// own routines (new games, restarts, hints) sit below the shell and are called
+// directly.
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <tuple>
+
+#include "platform/seam.h"
 
 namespace shell {
 
@@ -15,50 +20,69 @@ struct TButtonRect {
   int X = 0, Y = 0, W = 0, H = 0;
 };
 
+template <typename Signature>
+using TSeam = platform::TSeam<Signature>;
+
 struct TShellCalls {
   // Drawing.
-  std::function<void(std::uint32_t seconds)> DrawClock;
-  std::function<void()> DrawPicker;
-  std::function<void()> DrawCellCandidates;
-  std::function<void()> DrawSolvedFade;
-  std::function<void(bool show)> DrawFPS;
-  std::function<void()> ClearPickerArea;
-  std::function<void()> DrawSceneButtons;
+  TSeam<void(std::uint32_t seconds)> DrawClock{"DrawClock"};
+  TSeam<void()> DrawPicker{"DrawPicker"};
+  TSeam<void()> DrawCellCandidates{"DrawCellCandidates"};
+  TSeam<void()> DrawSolvedFade{"DrawSolvedFade"};
+  TSeam<void(bool show)> DrawFPS{"DrawFPS"};
+  TSeam<void()> ClearPickerArea{"ClearPickerArea"};
+  TSeam<void()> DrawSceneButtons{"DrawSceneButtons"};
   // Scene button i (1..3) as the loaded background set places it.
-  std::function<TButtonRect(int i)> SceneButton;
-  // Game core.
-  std::function<void(bool free)> GiveHint;
-  std::function<void()> RestartBoard;
-  std::function<void(const std::string& name)> NewGame;
-  // Screen modes.
-  std::function<void(int width, int height, bool toggle)> SetScreenMode;
-  // Menu pages.
-  std::function<void(bool namePage)> ToggleMenu;
-  std::function<void(int page)> BuildMenuPage;
-  std::function<void()> Button1Click;  // a click on the page's first button
-  std::function<int()> Button1Tag;
-  std::function<std::string()> GetLabel1Caption;
-  std::function<void(const std::string& caption)> SetLabel1Caption;
-  std::function<void()> ApplySkinFonts;
-  std::function<void()> FillFileLists;
+  TSeam<TButtonRect(int i)> SceneButton{"SceneButton"};
+  // Draws the preview of a background set with a digit set into Image1.
+  TSeam<void(const std::string& backSet, const std::string& numberSet)> DrawStylePreview{"DrawStylePreview"};
 
   // Start-up and shutdown of the drawing.
-  std::function<void()> SetupScene;
-  std::function<void(const std::string& name)> LoadBackSet;
-  std::function<void(const std::string& name)> LoadNumberSet;
-  std::function<void()> LoadSolvedPicture;
-  std::function<void()> RedrawScene;
-  std::function<void()> FreeSkinBitmaps;
+  TSeam<void()> SetupScene{"SetupScene"};
+  TSeam<void(const std::string& name)> LoadBackSet{"LoadBackSet"};
+  TSeam<void(const std::string& name)> LoadNumberSet{"LoadNumberSet"};
+  TSeam<void()> LoadSolvedPicture{"LoadSolvedPicture"};
+  TSeam<void()> RedrawScene{"RedrawScene"};
+  TSeam<void()> FreeSkinBitmaps{"FreeSkinBitmaps"};
   // Shows the scene in the window; false when nothing could be shown.
-  std::function<bool()> PresentScene;
+  TSeam<bool()> PresentScene{"PresentScene"};
+
+  // Screen modes.
+  TSeam<void(int width, int height, bool toggle)> SetScreenMode{"SetScreenMode"};
+
+  // Menu pages.
+  TSeam<void(bool namePage)> ToggleMenu{"ToggleMenu"};
+  TSeam<void(int page)> BuildMenuPage{"BuildMenuPage"};
+  TSeam<void()> Button1Click{"Button1Click"};  // a click on the page's first button
+  TSeam<int()> Button1Tag{"Button1Tag"};
+  TSeam<std::string()> GetLabel1Caption{"GetLabel1Caption"};
+  TSeam<void(const std::string& caption)> SetLabel1Caption{"SetLabel1Caption"};
+  TSeam<void()> ApplySkinFonts{"ApplySkinFonts"};
+  TSeam<void()> FillFileLists{"FillFileLists"};
+
+  // Sound and music of the options page.
+  TSeam<void(const std::string& name)> PlayMusic{"PlayMusic"};
+  TSeam<void(std::uint8_t volume)> SetMusicVolume{"SetMusicVolume"};  // the music channel's volume
+  TSeam<void()> StopMusic{"StopMusic"};                               // stops the music stream
+  TSeam<void()> LoadSoundSet{"LoadSoundSet"};
+  // Cursors and texts of the options page.
+  TSeam<void(std::uint8_t cursor)> SetCursors{"SetCursors"};
+  TSeam<void()> LoadLanguageTexts{"LoadLanguageTexts"};
+  // Printing and the shutdown, from the pages.
+  TSeam<void()> PrintManual{"PrintManual"};
+  TSeam<void(bool withSolution, bool withCandidates, bool markEntries, std::uint8_t scale)> PrintBoard{"PrintBoard"};
+  TSeam<void()> QuitGame{"QuitGame"};
+
+  auto Entries() {
+    return std::tie(DrawClock, DrawPicker, DrawCellCandidates, DrawSolvedFade, DrawFPS, ClearPickerArea,
+                    DrawSceneButtons, SceneButton, DrawStylePreview, SetupScene, LoadBackSet, LoadNumberSet,
+                    LoadSolvedPicture, RedrawScene, FreeSkinBitmaps, PresentScene, SetScreenMode, ToggleMenu,
+                    BuildMenuPage, Button1Click, Button1Tag, GetLabel1Caption, SetLabel1Caption, ApplySkinFonts,
+                    FillFileLists, PlayMusic, SetMusicVolume, StopMusic, LoadSoundSet, SetCursors, LoadLanguageTexts,
+                    PrintManual, PrintBoard, QuitGame);
+  }
 };
 
 extern TShellCalls Calls;
-
-// Calls `fn` with `args` when it is installed.
-template <typename Fn, typename... Args>
-void Call(const Fn& fn, Args&&... args) {
-  if (fn) fn(std::forward<Args>(args)...);
-}
 
 }  // namespace shell

@@ -36,7 +36,7 @@ int& pointerY = eventLoopVars.pointerY;
 bool Repaint() {
   RepaintRequested = false;
   bool shown = false;
-  ShowingErrors([&] { shown = Calls.PresentScene && Calls.PresentScene(); });
+  ShowingErrors([&] { shown = Calls.PresentScene(); });
   return shown;
 }
 

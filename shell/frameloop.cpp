@@ -43,29 +43,29 @@ struct SceneUpdate {
 };
 
 void UpdateCaret() {
-  if (!NameEntryPage || !Calls.GetLabel1Caption) return;
+  if (!NameEntryPage) return;
   const std::string caption = Calls.GetLabel1Caption();
   const bool shown = !caption.empty() && caption.back() == '_';
   const bool blinkOn = MenuVisible && NameEditing && (CaretTicks() / 500) % 2 == 0;
   if (blinkOn) {
-    if (!shown) Call(Calls.SetLabel1Caption, EditedName + "_");
+    if (!shown) Calls.SetLabel1Caption(EditedName + "_");
   } else if (shown) {
-    Call(Calls.SetLabel1Caption, EditedName);
+    Calls.SetLabel1Caption(EditedName);
   }
 }
 
-void DrawCell(int x, int y) { Call(game::GameSeams.DrawCells, x, y, x, y); }
+void DrawCell(int x, int y) { game::GameSeams.DrawCells(x, y, x, y); }
 
 void DrawBoardChanges() {
   const auto& b = game::Board;
-  Call(Calls.DrawClock, game::PlayTimeMs / 1000);
+  Calls.DrawClock(game::PlayTimeMs / 1000);
   if (b.PrevCursorX >= 0 && b.PrevCursorY >= 0) DrawCell(b.PrevCursorX, b.PrevCursorY);
   if (b.CursorX >= 0) DrawCell(b.CursorX, b.CursorY);
   if (b.PickerInput) {
-    if (b.PickerOpen) Call(Calls.DrawPicker);
+    if (b.PickerOpen) Calls.DrawPicker();
   } else if (b.CursorX >= 0 &&
              static_cast<std::uint64_t>(game::PlayTimeMs) > static_cast<std::uint64_t>(game::LastCursorMove) + 100) {
-    Call(Calls.DrawCellCandidates);
+    Calls.DrawCellCandidates();
   }
   game::UpdateCursor();
 }
@@ -73,11 +73,11 @@ void DrawBoardChanges() {
 void DrawScene() {
   UpdateSceneButtons();
   if (game::PuzzleSolved) {
-    if (game::SolvedAnim) Call(Calls.DrawSolvedFade);
+    if (game::SolvedAnim) Calls.DrawSolvedFade();
   } else {
     DrawBoardChanges();
   }
-  if (ShowFPS) Call(Calls.DrawFPS, true);
+  if (ShowFPS) Calls.DrawFPS(true);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/keyboard.h"
 
 #include "datafiles/globals.h"
+#include "game/hints.h"
 #include "game/state.h"
 #include "platform/events.h"
 #include "platform/strings.h"
@@ -25,10 +26,10 @@ bool EnterName() {
   if (CurrentPage == NamePage) {
     datafiles::PlayerName = trimmed.empty() ? std::string(DefaultPlayerName) : trimmed;
     NameEditing = false;
-    if (Calls.Button1Tag && Calls.Button1Tag() != 0) {
-      Call(Calls.Button1Click);
+    if (Calls.Button1Tag() != 0) {
+      Calls.Button1Click();
     } else {
-      Call(Calls.ToggleMenu, false);
+      Calls.ToggleMenu(false);
     }
     game::GameState = game::GamePlaying;
     return true;
@@ -45,7 +46,7 @@ void EndNameKey() {
     PlayIfSoundOn(SoundButton);
     EditedName.resize(MaxNameLength);
   }
-  Call(Calls.SetLabel1Caption, EditedName);
+  Calls.SetLabel1Caption(EditedName);
 }
 
 void TypeName(int vk) {
@@ -89,21 +90,21 @@ void FormKeyDown(int vk, bool, bool alt) {
   // The four tests are independent: a key that matched one goes on to the next.
   if (vk == VK_RETURN && alt && datafiles::FullScreenPossible) {
     SwitchScreenMode([] {
-      if (MenuVisible) Call(Calls.BuildMenuPage, CurrentPage);
+      if (MenuVisible) Calls.BuildMenuPage(CurrentPage);
     });
   }
   if (game::GameState == game::GamePlaying) {
-    if (vk == 'H') Call(Calls.GiveHint, false);
+    if (vk == 'H') game::GiveHint(false);
     if (vk == 'I') ShowFPS = true;
   }
-  if (vk == VK_ESCAPE && CurrentPage != NamePage) Call(Calls.ToggleMenu, false);
+  if (vk == VK_ESCAPE && CurrentPage != NamePage) Calls.ToggleMenu(false);
   if (Typing()) TypeName(vk);
 }
 
 void FormKeyUp(int vk) {
   if (vk != 'I') return;
   ShowFPS = false;
-  Call(Calls.DrawFPS, false);
+  Calls.DrawFPS(false);
 }
 
 void ResetKeyboardState() { KeyboardVars = {}; }

@@ -13,6 +13,7 @@
 #include "game/puzzles.h"
 #include "game/savedgame.h"
 #include "game/state.h"
+#include "graphics/drawing.h"
 #include "graphics/skins.h"
 #include "platform/files.h"
 #include "platform/present.h"
@@ -36,39 +37,40 @@ TMainFormVars MainFormVars;
 
 namespace {
 
-constexpr int GameConfigStep = 9;
-constexpr int HiScoresStep = 23;
-constexpr int GameStep = 24;
+// What the creation's loading steps got through, by name: the shutdown saves
+// only these, so settings, a list or a game that never loaded cannot be
+// overwritten by defaults.
+struct TLoaded {
+  bool GameConfig = false;
+  bool HiScores = false;
+  bool Game = false;
+};
+TLoaded loaded;
 
 int stepsDone = 0;
 bool quitting = false;
 bool sessionSaved = false;
 
-// Step 24: resume the saved game, or start the puzzle "Default". A saved game
-// that does not load is reported and the start goes on as if there were none;
-// the game's saver moves the broken file aside before it writes the new one.
+// Resumes the saved game, or starts the puzzle "Default". A saved game that
+// does not load is reported and the start goes on as if there were none; the
+// game's saver moves the broken file aside before it writes the new one.
 void ResumeOrStartGame() {
   const std::string saved = game::SavedGameFileName("Temp", game::MaxIndex);
-  if (platform::FileExists(saved)) {
-    try {
-      game::LoadGame("Temp");
-      return;
-    } catch (const std::exception& e) {
-      platform::ShowErrorBox(e.what());
-    }
-  }
-  game::NewGame("Default");
+  if (!platform::FileExists(saved) || !ShowingErrors([] { game::LoadGame("Temp"); })) game::NewGame("Default");
+  loaded.Game = true;
 }
 
 // A settings or high-score file that does not load is reported and the start
 // goes on with what was in force before, as for the saved game; its save at
 // shutdown keeps the damaged file aside as <name>.bad.
-void LoadReportingErrors(const std::function<void()>& load) {
-  try {
-    load();
-  } catch (const std::exception& e) {
-    platform::ShowErrorBox(e.what());
-  }
+void LoadGameConfigStep() {
+  ShowingErrors([] { datafiles::LoadGameConfig(game::Board.PickerInput); });
+  loaded.GameConfig = true;
+}
+
+void LoadHiScoresStep() {
+  ShowingErrors(game::LoadHiScores);
+  loaded.HiScores = true;
 }
 
 // The sets the player chose, kept for GAME.CFG while a start that could not
@@ -84,16 +86,15 @@ KeptSetChoice keptSets;
 // the creation runs. Only a failure of the built-in sets themselves stops it.
 void LoadSkinSets() {
   const std::string back = datafiles::BackName, font = datafiles::FontName;
-  try {
-    Call(Calls.LoadBackSet, back);
-    Call(Calls.LoadNumberSet, font);
-  } catch (const std::exception& e) {
-    platform::ShowErrorBox(e.what());
-    Call(Calls.LoadBackSet, graphics::DefaultBackSet);
-    Call(Calls.LoadNumberSet, graphics::DefaultNumberSet);
+  if (!ShowingErrors([&] {
+        Calls.LoadBackSet(back);
+        Calls.LoadNumberSet(font);
+      })) {
+    Calls.LoadBackSet(graphics::DefaultBackSet);
+    Calls.LoadNumberSet(graphics::DefaultNumberSet);
     keptSets = {true, back, font};
   }
-  Call(Calls.LoadSolvedPicture);
+  Calls.LoadSolvedPicture();
 }
 
 void SaveGameConfigKeepingSets() {
@@ -118,7 +119,7 @@ void ShowSolvedAtOnce() {
   if (!game::PuzzleSolved) return;
   game::SolvedAnim = true;
   game::SolvedTimer = 2000;
-  Call(Calls.DrawSolvedFade);
+  Calls.DrawSolvedFade();
 }
 
 std::vector<std::function<void()>> CreationSteps() {
@@ -129,7 +130,7 @@ std::vector<std::function<void()>> CreationSteps() {
         HiTimer = std::make_unique<THiTimer>();
         HiTimer->Reset();
       },
-      [] { Call(Calls.ApplySkinFonts); },
+      [] { Calls.ApplySkinFonts(); },
       [] { CurrentPage = MainPage; },
       [] { RegisterCustomCursors(); },
       [] { CursorMode = CustomCursorMode(OSVersion, ColorDepth); },
@@ -138,7 +139,7 @@ std::vector<std::function<void()>> CreationSteps() {
         FullScreenPossible = DisplayModeAvailable(platform::SceneWidth, platform::SceneHeight);
         if (!FullScreenPossible) FullScreen = false;
       },
-      [] { LoadReportingErrors([] { LoadGameConfig(game::Board.PickerInput); }); },
+      [] { LoadGameConfigStep(); },
       [] { SetCursors(CursorMode); },
       [] { game::PlayTimeMs = 0; },
       [] {
@@ -146,7 +147,7 @@ std::vector<std::function<void()>> CreationSteps() {
         SetScreenMode(0, 0, false);
       },
       [] { InstallIdleHandler(); },
-      [] { Call(Calls.SetupScene); },
+      [] { Calls.SetupScene(); },
       [] { game::InitBoard(); },
       [] { game::ClearBoard(); },
       [] { LoadSkinSets(); },
@@ -156,25 +157,22 @@ std::vector<std::function<void()>> CreationSteps() {
         if (MusicVolume > 0) sound::PlayMusic(MusicName);
         sound::MusicPlaying = MusicVolume > 0;
       },
-      [] { Call(Calls.FillFileLists); },
+      [] { Calls.FillFileLists(); },
       [] {
         PrintScale = 100;
         game::GameState = game::GamePlaying;
         PlayerName.clear();
       },
-      [] { LoadReportingErrors(game::LoadHiScores); },
+      [] { LoadHiScoresStep(); },
       [] { ResumeOrStartGame(); },
       [] { EditedName = PlayerName; },
-      [] { Call(Calls.RedrawScene); },
+      [] { Calls.RedrawScene(); },
       [] { ShowSolvedAtOnce(); },
       [] {
-        if (PlayerName.empty()) Call(Calls.ToggleMenu, true);
+        if (PlayerName.empty()) Calls.ToggleMenu(true);
       },
   };
 }
-
-// One shutdown step; a failure is shown and the shutdown goes on.
-void Step(const std::function<void()>& fn) { ShowingErrors(fn); }
 
 }  // namespace
 
@@ -193,12 +191,13 @@ void FormCreate() {
 void SaveSession() {
   if (sessionSaved) return;
   sessionSaved = true;
-  Step([] { datafiles::SaveFirstIntCfg(); });
-  // Only what was loaded is saved: settings, a list or a game that never
-  // loaded must not overwrite the player's file.
-  if (stepsDone >= GameConfigStep) Step(SaveGameConfigKeepingSets);
-  if (stepsDone >= HiScoresStep) Step([] { game::SaveHiScores(); });
-  if (stepsDone >= GameStep) Step([] { game::SaveGame("Temp"); });
+  // Each save's failure is shown and the next one still runs. Only what was
+  // loaded is saved: settings, a list or a game that never loaded must not
+  // overwrite the player's file.
+  ShowingErrors(datafiles::SaveFirstIntCfg);
+  if (loaded.GameConfig) ShowingErrors(SaveGameConfigKeepingSets);
+  if (loaded.HiScores) ShowingErrors(game::SaveHiScores);
+  if (loaded.Game) ShowingErrors([] { game::SaveGame("Temp"); });
 }
 
 void QuitGame() {
@@ -207,18 +206,19 @@ void QuitGame() {
   RemoveIdleHandler();
   SaveSession();
   // However full screen was entered (at start, Alt+Enter, the options).
-  if (datafiles::FullScreen) Step([] { SetScreenMode(0, 0, true); });
-  Step([] {
+  if (datafiles::FullScreen) ShowingErrors([] { SetScreenMode(0, 0, true); });
+  ShowingErrors([] {
     platform::ReleasePresenter();
     platform::DestroyMainWindow();
   });
-  Step([] { sound::FreeSounds(); });
-  Step([] { sound::CloseStream(sound::MusicStream); });
-  Step([] { sound::CloseSound(); });
-  Step([] { sound::FreeMusicData(); });
-  Step([] {
+  ShowingErrors([] { sound::FreeSounds(); });
+  ShowingErrors([] { sound::CloseStream(sound::MusicStream); });
+  ShowingErrors([] { sound::CloseSound(); });
+  ShowingErrors([] { sound::FreeMusicData(); });
+  ShowingErrors([] {
     datafiles::LangTexts.Clear();
-    Call(Calls.FreeSkinBitmaps);
+    Calls.FreeSkinBitmaps();
+    graphics::FreeGraphics();
     HiTimer.reset();
   });
   Terminate();
@@ -240,6 +240,7 @@ void ResetMainFormState() {
   quitting = false;
   sessionSaved = false;
   keptSets = {};
+  loaded = {};
 }
 
 }  // namespace shell

@@ -79,18 +79,17 @@ void ToggleMenu(bool namePage) {
   panel.Enabled = true;
 }
 
-bool PageEndAction(std::uint8_t code) {
+void PageEndAction(std::uint8_t code) {
   if (code == EndTakeName) {
     EditedName = platform::Trim(EditedName);
     if (!EditedName.empty()) datafiles::PlayerName = EditedName;
   } else if (code == EndClearClock) {
     game::PlayTimeMs = 0;
   }
-  return true;
 }
 
 void Button1Click(toolkit::TSkinControl& sender) {
-  if (PageEndCode != 0 && !PageEndAction(PageEndCode)) return;
+  if (PageEndCode != 0) PageEndAction(PageEndCode);
   NameEditing = false;
   if (sender.Kind() != TControlKind::Button) return;
   // A negative Tag must not pass as a negative remainder.
@@ -164,16 +163,6 @@ void InstallMenuHandlers() {
   f.Trackbar1.OnChange = [](toolkit::TSkinControl& sender) {
     if (Trackbar1Change) Trackbar1Change(sender);
   };
-  game::GameSeams.SetLabelCaption = [](int n, const std::string& caption) {
-    if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
-  };
-  Calls.ToggleMenu = ToggleMenu;
-  Calls.BuildMenuPage = [](int page) { BuildShownPage(platform::RangeChecked<std::uint8_t>(page)); };
-  Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
-  Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
-  Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
-  Calls.SetLabel1Caption = [](const std::string& caption) { MenuForm().Label1.SetCaption(caption); };
-  Calls.ApplySkinFonts = ApplySkinFonts;
 }
 
 void ApplySkinFonts() {

@@ -34,7 +34,8 @@ void MenuToggled();
 // on which no key can close the menu, it closes the menu and play goes on.
 void BuildShownPage(std::uint8_t page);
 
-bool PageEndAction(std::uint8_t code);
+// Runs the page-leave code of the page being left; every code lets the click go on.
+void PageEndAction(std::uint8_t code);
 
 // The controls' event handlers, bound when the controls are installed.
 void Button1Click(toolkit::TSkinControl& sender);

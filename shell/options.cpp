@@ -57,7 +57,7 @@ void ApplyCursor() {
                                   ? datafiles::CustomCursorMode(datafiles::OSVersion, datafiles::ColorDepth)
                                   : 0;
   datafiles::CursorMode = cursor;
-  if ((old == 0) != (cursor == 0)) Call(PageCalls.SetCursors, cursor);
+  if ((old == 0) != (cursor == 0)) Calls.SetCursors(cursor);
 }
 
 bool ApplyLanguage() {
@@ -65,8 +65,8 @@ bool ApplyLanguage() {
   if (MenuForm().CheckRadioBox4.Checked()) datafiles::Language = 0;
   if (MenuForm().CheckRadioBox5.Checked()) datafiles::Language = 1;
   if (datafiles::Language == old) return false;
-  Call(PageCalls.LoadLanguageTexts);
-  Call(Calls.LoadSolvedPicture);
+  Calls.LoadLanguageTexts();
+  Calls.LoadSolvedPicture();
   return true;
 }
 
@@ -84,16 +84,16 @@ void BuildMainPageForTheNewMode() {
 }
 
 void ReloadSkins(const std::optional<std::string>& back, const std::optional<std::string>& digits, bool backChanged) {
-  Call(Calls.LoadBackSet, back.value_or(datafiles::BackName));
-  if (backChanged) Call(PageCalls.LoadSoundSet);
-  Call(Calls.LoadNumberSet, digits.value_or(datafiles::FontName));
+  Calls.LoadBackSet(back.value_or(datafiles::BackName));
+  if (backChanged) Calls.LoadSoundSet();
+  Calls.LoadNumberSet(digits.value_or(datafiles::FontName));
   graphics::SceneButtonHover = 0;
   for (int i = 1; i <= 3; ++i) graphics::SceneButtonDirty[static_cast<std::size_t>(i)] = true;
-  Call(Calls.RedrawScene);
+  Calls.RedrawScene();
   if (game::PuzzleSolved) {
     game::SolvedAnim = true;
     game::SolvedTimer = kFadeDoneMs;
-    Call(Calls.DrawSolvedFade);
+    Calls.DrawSolvedFade();
   }
 }
 
@@ -108,8 +108,8 @@ void ApplyMusic() {
     sound::MusicPlaying = true;
   } else {
     sound::MusicPlaying = false;
-    Call(PageCalls.SetMusicVolume, datafiles::MusicVolume);
-    Call(PageCalls.StopMusic);
+    Calls.SetMusicVolume(datafiles::MusicVolume);
+    Calls.StopMusic();
   }
 }
 
@@ -125,7 +125,7 @@ std::string VolumeCaption(std::uint8_t volume) {
 void OptionsPageStart(std::uint8_t) {
   using namespace datafiles;
   auto& f = MenuForm();
-  if (f.ListBox1.Visible) Call(PageCalls.DrawStylePreview, BackName, FontName);
+  if (f.ListBox1.Visible) Calls.DrawStylePreview(BackName, FontName);
   ShowSetting(f.CheckRadioBox1, FullScreenPossible, FullScreen);
   ShowSetting(f.CheckRadioBox2, SoundAvailable, SoundOn);
   f.CheckRadioBox3.SetChecked(CursorMode != 0);
@@ -164,15 +164,15 @@ void RevertMusic() {
   auto& f = MenuForm();
   if (const auto tune = Selected(f.ListBox3)) {
     if (!SameText(*tune, datafiles::MusicName)) {
-      Call(PageCalls.PlayMusic, datafiles::MusicName);
+      Calls.PlayMusic(datafiles::MusicName);
     } else {
       datafiles::MusicName = *tune;
     }
   }
-  if (f.Trackbar1.Value() != datafiles::MusicVolume) Call(PageCalls.SetMusicVolume, datafiles::MusicVolume);
+  if (f.Trackbar1.Value() != datafiles::MusicVolume) Calls.SetMusicVolume(datafiles::MusicVolume);
   if (datafiles::MusicVolume == 0) {
     sound::MusicPlaying = false;
-    Call(PageCalls.StopMusic);
+    Calls.StopMusic();
   }
 }
 
@@ -181,13 +181,13 @@ void OptionsListBoxClick(std::uint8_t tag) {
   if (tag == 1 || tag == 2) {
     const std::string back = Selected(f.ListBox2).value_or(datafiles::BackName).substr(0, platform::NameFieldLength);
     const std::string digits = Selected(f.ListBox1).value_or(datafiles::FontName).substr(0, platform::NameFieldLength);
-    Call(PageCalls.DrawStylePreview, back, digits);
+    Calls.DrawStylePreview(back, digits);
   } else if (tag == 3) {
     const auto tune = Selected(f.ListBox3);
     if (!tune) return;
-    Call(PageCalls.PlayMusic, *tune);
+    Calls.PlayMusic(*tune);
     // The preview sounds at the volume shown, not at the setting.
-    Call(PageCalls.SetMusicVolume, platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
+    Calls.SetMusicVolume(platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
   }
 }
 
@@ -198,10 +198,10 @@ void OptionsVolumeMoved(int volume) {
   if (!sound::MusicPlaying) {
     if (const auto tune = Selected(f.ListBox3)) {
       sound::MusicPlaying = true;
-      Call(PageCalls.PlayMusic, *tune);
+      Calls.PlayMusic(*tune);
     }
   }
-  Call(PageCalls.SetMusicVolume, v);
+  Calls.SetMusicVolume(v);
 }
 
 }  // namespace shell

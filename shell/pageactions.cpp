@@ -4,14 +4,13 @@
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hiscores.h"
+#include "game/puzzles.h"
 #include "game/seams.h"
 #include "game/soundslots.h"
 #include "game/state.h"
-#include "graphics/skins.h"
 #include "platform/convert.h"
 #include "platform/strings.h"
 #include "shell/calls.h"
-#include "shell/cursors.h"
 #include "shell/infotexts.h"
 #include "shell/keyboard.h"
 #include "shell/mainform.h"
@@ -20,13 +19,8 @@
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/options.h"
-#include "shell/printdialog.h"
-#include "sound/eventsounds.h"
-#include "sound/music.h"
 
 namespace shell {
-
-TPageCalls PageCalls = RealPageCalls();
 
 namespace {
 
@@ -51,7 +45,7 @@ void MainPageButton(std::uint8_t action) {
   switch (action) {
     case 1:
       game::Level = game::ShownLevel;
-      Call(Calls.NewGame, std::string());
+      game::NewGame(std::string());
       game::GameState = game::GamePlaying;
       ToggleMenu(false);
       break;
@@ -76,7 +70,7 @@ void HelpPageStart(std::uint8_t) {
 }
 
 void HelpPageButton(std::uint8_t action) {
-  if (action == 2) Call(PageCalls.PrintManual);
+  if (action == 2) Calls.PrintManual();
 }
 
 void HiScorePageStart(std::uint8_t) {
@@ -100,8 +94,8 @@ void PrintPageStart(std::uint8_t) {
 void PrintPageButton(std::uint8_t action) {
   if (action != 1) return;
   auto& f = MenuForm();
-  Call(PageCalls.PrintBoard, f.CheckRadioBox1.Checked(), f.CheckRadioBox2.Checked(), f.CheckRadioBox3.Checked(),
-       platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
+  Calls.PrintBoard(f.CheckRadioBox1.Checked(), f.CheckRadioBox2.Checked(), f.CheckRadioBox3.Checked(),
+                   platform::RangeChecked<std::uint8_t>(f.Trackbar1.Value()));
 }
 
 void FanfarePageStart(std::uint8_t) { game::PlayIfSoundOn(game::SoundHiScore); }
@@ -120,7 +114,7 @@ void NamePageButton(std::uint8_t) {
 }
 
 void QuitPageButton(std::uint8_t action) {
-  if (action == 1) Call(PageCalls.QuitGame);
+  if (action == 1) Calls.QuitGame();
 }
 
 // The print size has no apply: the bar sets it at once.
@@ -136,25 +130,6 @@ void TrackbarChanged(toolkit::TSkinControl& sender) {
 
 }  // namespace
 
-TPageCalls RealPageCalls() {
-  TPageCalls c;
-  c.PlayMusic = [](const std::string& name) { sound::PlayMusic(name); };
-  c.SetMusicVolume = [](std::uint8_t volume) { sound::SetChannelVolume(sound::MusicChannel, volume); };
-  c.StopMusic = [] { sound::StopStream(sound::MusicStream); };
-  c.LoadSoundSet = [] { sound::LoadSoundSet(); };
-  c.SetCursors = [](std::uint8_t cursor) { SetCursors(cursor); };
-  c.LoadLanguageTexts = [] { datafiles::LoadLanguageTexts(false); };
-  c.DrawStylePreview = [](const std::string& back, const std::string& digits) {
-    graphics::DrawStylePreview(back, digits, MenuForm().Image1.Canvas());
-  };
-  c.PrintManual = [] { PrintManualWithDialog(); };
-  c.PrintBoard = [](bool solution, bool candidates, bool marks, std::uint8_t scale) {
-    PrintBoardWithDialog(solution, candidates, marks, scale);
-  };
-  c.QuitGame = [] { QuitGame(); };
-  return c;
-}
-
 std::string PrintSizeCaption(int percent) { return datafiles::LangTexts[6] + platform::IntToStr(percent) + "%"; }
 
 void InstallPageActions() {
@@ -167,7 +142,6 @@ void InstallPageActions() {
   PageActions[PageEnterName] = {NamePageStart, NamePageButton, nullptr};
   PageActions[PageQuit] = {nullptr, QuitPageButton, nullptr};
   Trackbar1Change = TrackbarChanged;
-  Calls.FillFileLists = FillFileLists;
 }
 
 }  // namespace shell

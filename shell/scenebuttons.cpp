@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "game/board.h"
+#include "game/hints.h"
 #include "game/hittest.h"
+#include "game/puzzles.h"
 #include "shell/boardclicks.h"
 #include "shell/calls.h"
 
@@ -18,7 +20,6 @@ bool PointerOver(const TButtonRect& r) {
 }
 
 int HoveredButton() {
-  if (!Calls.SceneButton) return 0;
   int hover = 0;
   // With hints off the hint button is not tested at all.
   for (int i = game::HelpOn ? SceneButtonHint : SceneButtonNewGame; i <= SceneButtonMenu; ++i) {
@@ -40,17 +41,17 @@ bool AnyEntry() {
 void Act(int hover) {
   switch (hover) {
     case -SceneButtonHint:
-      Call(Calls.GiveHint, false);
+      game::GiveHint(false);
       break;
     case -SceneButtonNewGame:
       if (AnyEntry() && !game::PuzzleSolved) {
-        Call(Calls.RestartBoard);
+        game::RestartBoard();
       } else {
-        Call(Calls.NewGame, std::string());
+        game::NewGame(std::string());
       }
       break;
     case -SceneButtonMenu:
-      Call(Calls.ToggleMenu, false);
+      Calls.ToggleMenu(false);
       break;
     default:
       break;
@@ -65,7 +66,7 @@ void UpdateSceneButtons() {
   if (hover == SceneButtonHover) return;
   SceneButtonHover = static_cast<std::int8_t>(hover);
   if (hover != 0) SceneButtonDirty[static_cast<std::size_t>(std::abs(hover))] = true;
-  Call(Calls.DrawSceneButtons);
+  Calls.DrawSceneButtons();
   if (hover > 0) PlayIfSoundOn(SoundButton);
   Act(hover);
 }

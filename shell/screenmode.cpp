@@ -61,7 +61,7 @@ void SwitchScreenMode(const std::function<void()>& rebuild) {
   struct Restore {
     ~Restore() { InstallIdleHandler(); }
   } restore;
-  Call(Calls.SetScreenMode, 0, 0, true);
+  Calls.SetScreenMode(0, 0, true);
   rebuild();
 }
 

@@ -1,30 +1,47 @@
 #include "shell/wiring.h"
 
-#include "game/hints.h"
-#include "game/puzzles.h"
+#include "datafiles/config.h"
+#include "game/seams.h"
 #include "graphics/drawing.h"
 #include "graphics/hud.h"
 #include "graphics/scene.h"
 #include "graphics/skins.h"
-#include "graphics/start.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/present.h"
 #include "shell/calls.h"
+#include "shell/cursors.h"
 #include "shell/frameloop.h"
+#include "shell/hitimer.h"
+#include "shell/infotexts.h"
+#include "shell/mainform.h"
 #include "shell/menucontrols.h"
 #include "shell/menuframe.h"
 #include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/pageactions.h"
+#include "shell/printdialog.h"
 #include "shell/screenmode.h"
+#include "sound/eventsounds.h"
+#include "sound/music.h"
 
 namespace shell {
 
 namespace {
 
-void InstallDrawing() {
-  graphics::InstallGraphicsSeams();
+// The game core's calls up into drawing and sound (the menu labels are the
+// menu's), and the
+// frame-rate text's call up to the frame timer.
+void WireGameCore() {
+  auto& g = game::GameSeams;
+  g.CreateSkinBitmaps = graphics::CreateSkinBitmaps;
+  g.DrawCells = graphics::DrawCells;
+  g.DrawLevel = graphics::DrawLevel;
+  g.PlaySample = sound::PlaySample;
   graphics::FrameDelta = [] { return HiTimer ? HiTimer->GetDelta() : 0.0; };
+}
+
+void WireDrawing() {
   Calls.DrawClock = graphics::DrawClock;
   Calls.DrawPicker = graphics::DrawPicker;
   Calls.DrawCellCandidates = graphics::DrawCellCandidates;
@@ -35,6 +52,9 @@ void InstallDrawing() {
   Calls.SceneButton = [](int i) {
     const auto& h = graphics::HudLayout;
     return TButtonRect{h.ButtonPos[i].X, h.ButtonPos[i].Y, h.ButtonW, h.ButtonH};
+  };
+  Calls.DrawStylePreview = [](const std::string& back, const std::string& digits) {
+    graphics::DrawStylePreview(back, digits, MenuForm().Image1.Canvas());
   };
   Calls.SetupScene = graphics::SetupScene;
   Calls.LoadBackSet = graphics::LoadBackSet;
@@ -52,20 +72,50 @@ bool PresentScene() {
   return platform::PresentBitmap(*frame.Bitmap, frame.Changed);
 }
 
-}  // namespace
-
-void InstallSubsystems() {
-  InstallDrawing();
-  // The menu's routines, its controls' handlers and the labels the game core writes.
-  InstallMenuHandlers();
-  InstallPageActions();
-  Calls.GiveHint = [](bool free) { game::GiveHint(free); };
-  Calls.RestartBoard = [] { game::RestartBoard(); };
-  Calls.NewGame = [](const std::string& name) { game::NewGame(name); };
+void WireWindow() {
+  Calls.PresentScene = PresentScene;
   Calls.SetScreenMode = [](int w, int h, bool toggle) {
     SetScreenMode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), toggle);
   };
-  Calls.PresentScene = PresentScene;
+}
+
+void WirePages() {
+  Calls.PlayMusic = [](const std::string& name) { sound::PlayMusic(name); };
+  Calls.SetMusicVolume = [](std::uint8_t volume) { sound::SetChannelVolume(sound::MusicChannel, volume); };
+  Calls.StopMusic = [] { sound::StopStream(sound::MusicStream); };
+  Calls.LoadSoundSet = sound::LoadSoundSet;
+  Calls.SetCursors = SetCursors;
+  Calls.LoadLanguageTexts = [] { datafiles::LoadLanguageTexts(false); };
+  Calls.PrintManual = PrintManualWithDialog;
+  Calls.PrintBoard = PrintBoardWithDialog;
+  Calls.QuitGame = QuitGame;
+}
+
+}  // namespace
+
+void WireMenu() {
+  game::GameSeams.SetLabelCaption = [](int n, const std::string& caption) {
+    if (auto* label = MenuForm().LabelNumber(n)) label->SetCaption(caption);
+  };
+  Calls.ToggleMenu = ToggleMenu;
+  Calls.BuildMenuPage = [](int page) { BuildShownPage(platform::RangeChecked<std::uint8_t>(page)); };
+  Calls.Button1Click = [] { Button1Click(MenuForm().Button1); };
+  Calls.Button1Tag = [] { return MenuForm().Button1.Tag; };
+  Calls.GetLabel1Caption = [] { return MenuForm().Label1.Caption(); };
+  Calls.SetLabel1Caption = [](const std::string& caption) { MenuForm().Label1.SetCaption(caption); };
+  Calls.ApplySkinFonts = ApplySkinFonts;
+  Calls.FillFileLists = FillFileLists;
+}
+
+void InstallSubsystems() {
+  WireGameCore();
+  WireDrawing();
+  WireWindow();
+  WireMenu();
+  WirePages();
+  // The menu controls' own event handlers and the pages' actions.
+  InstallMenuHandlers();
+  InstallPageActions();
 }
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include "datafiles/globals.h"
 #include "datafiles/soundprobe.h"
-#include "game/seams.h"
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
@@ -16,7 +15,6 @@ void InitSound() {
   datafiles::SoundOn = datafiles::SoundAvailable;
   MusicPlaying = datafiles::SoundAvailable;
   datafiles::MusicVolume = 153;
-  game::GameSeams.PlaySample = PlaySample;
 }
 
 std::uint8_t InitSoundSystem(std::uint16_t mixRate, std::uint8_t maxChannels, std::uint8_t /*flags*/) {

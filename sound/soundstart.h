@@ -6,8 +6,8 @@
 namespace sound {
 
 // Probes for a device and starts the library: sets SoundAvailable, SoundOn,
-// MusicPlaying, MusicChannel -1 and MusicVolume 153, and installs PlaySample
-// for the game core. Called first when the main window is made.
+// MusicPlaying, MusicChannel -1 and MusicVolume 153. Called first when the
+// main window is made.
 void InitSound();
 // 0 started; 1 the library is older than required (it was started all the
 // same); 2 it failed to start.

@@ -29,6 +29,7 @@
 #include "platform/files.h"
 #include "shell/programstate.h"
 #include "tests/support/sample_data.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -191,6 +192,7 @@ std::vector<std::string> Differences(const std::map<std::string, Bytes>& a, cons
 class DamagedStart : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     datafiles::FileKey = datafiles::DefaultFileKey;
     base = scratch.Path() / "base";
     fs::create_directories(base);

@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "game/puzzles.h"
 #include "game/savedgame.h"
+#include "tests/support/test_seams.h"
 
 namespace e2etest {
 
@@ -40,6 +41,8 @@ inline void SaveGameInPlay(const std::string& player) {
   datafiles::FullScreen = false;
   datafiles::SaveFirstIntCfg();
   game::ResetBoardState();
+  // The test writes the game with the game core alone: nothing to draw or play.
+  testing_support::WireQuietly(game::GameSeams);
   game::InitBoard();
   game::NewGame("");
   datafiles::PlayerName = player;

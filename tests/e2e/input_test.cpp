@@ -20,6 +20,7 @@
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +54,7 @@ class InputEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd", "SUDOKUS"}));
+    testing_support::WireQuietly(game::GameSeams);
     ASSERT_TRUE(display.Started());
     fs::copy(KELVANE_BIN_DIR "/kelvane", scratch.Path() / "kelvane");
     fs::copy(KELVANE_DATAS_DIR, scratch.Path() / "DATAS", fs::copy_options::recursive);

@@ -23,11 +23,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "shell/calls.h"
 #include "shell/eventloop.h"
 #include "shell/mainform.h"
 #include "shell/programstate.h"
 #include "sound/soundstart.h"
 #include "tests/support/sample_data.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +62,8 @@ std::set<std::string> Entries() {
 class SaveFaults : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
+    testing_support::WireQuietly(shell::Calls);
     fs::copy(KELVANE_DATAS_DIR, scratch.Path(), fs::copy_options::recursive);
     testing_support::WriteCodedLines(game::PuzzleFileName("001", 8), testing_support::SamplePuzzleLines(8));
     shell::ResetProgramState();

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "platform/errors.h"
 #include "tests/support/fixture_solution.h"
+#include "tests/support/test_seams.h"
 
 using namespace game;
 
@@ -18,7 +19,7 @@ class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetBoardState();
-    GameSeams = TGameSeams{};
+    testing_support::WireQuietly(GameSeams);
     GameSeams.DrawCells = [this](int x1, int y1, int x2, int y2) {
       EXPECT_EQ(x1, x2);
       EXPECT_EQ(y1, y2);
@@ -28,7 +29,7 @@ class BoardTest : public ::testing::Test {
     ClearBoard();
     drawn = 0;
   }
-  void TearDown() override { GameSeams = TGameSeams{}; }
+  void TearDown() override { testing_support::Unwire(GameSeams); }
 
   void FillSolved() {
     for (int x = 0; x < 9; ++x) {

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "shell/programstate.h"
 #include "tests/support/fixture_solution.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 namespace gamecore_test {
@@ -42,7 +43,7 @@ class GameCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::ResetProgramState();
-    game::GameSeams = game::TGameSeams{};
+    testing_support::WireQuietly(game::GameSeams);
     game::GameSeams.DrawLevel = [this] { levelsDrawn.push_back(game::Level); };
     game::GameSeams.PlaySample = [this](int slot) { sounds.push_back(slot); };
     game::GameSeams.SetLabelCaption = [this](int label, const std::string& text) { captions.push_back({label, text}); };
@@ -50,7 +51,7 @@ class GameCoreTest : public ::testing::Test {
     game::ClearBoard();
   }
   void TearDown() override {
-    game::GameSeams = game::TGameSeams{};
+    testing_support::Unwire(game::GameSeams);
     shell::ResetProgramState();
   }
 

@@ -8,6 +8,7 @@
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "tests/support/test_seams.h"
 
 using namespace game;
 
@@ -22,7 +23,7 @@ class HitTest : public ::testing::Test {
     ResetBoardState();
     ResetHitTestState();
     ResetGameState();
-    GameSeams = TGameSeams{};
+    testing_support::WireQuietly(GameSeams);
     InitBoard();
     Board.OriginX = Origin;
     Board.OriginY = Origin;

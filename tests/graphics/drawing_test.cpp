@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
+#include "tests/support/test_seams.h"
 
 using namespace graphics;
 using fixture::C;
@@ -31,12 +32,13 @@ class BoardDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::ResetProgramState();
+    testing_support::WireQuietly(game::GameSeams);
     SetupScene();
     Scene.Bitmap.Clear(Untouched);
   }
   void TearDown() override {
     shell::ResetProgramState();
-    game::GameSeams = game::TGameSeams{};
+    testing_support::Unwire(game::GameSeams);
   }
 
   static TRect CellRect(int x, int y) {
@@ -62,7 +64,7 @@ TEST_F(BoardDrawing, BeforeAnySetIsLoadedNothingIsDrawnAndNothingFails) {
   // Before InitBoard, after it (empty bitmaps), and through the game core's seam.
   EXPECT_NO_THROW(DrawCells(0, 0, 0, 0));
   EXPECT_NO_THROW(RedrawScene());
-  InstallGraphicsSeams();
+  testing_support::WireRealDrawing();
   game::InitBoard();
   EXPECT_NO_THROW(game::ClearBoard());
   game::CellAt(4, 4).Value = 5;

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "shell/programstate.h"
 #include "tests/graphics/fixture.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 
 using namespace graphics;
@@ -27,6 +28,7 @@ const std::string Numbers = "Graphics\\Numbers\\";
 class SkinSets : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     shell::ResetProgramState();
     game::InitBoard();
     CreateSkinBitmaps();

@@ -50,10 +50,6 @@ class InfoTextsTest : public MenuTest {
     datafiles::LangTexts.Clear();
     for (int i = 0; i < 12; ++i) datafiles::LangTexts.Add("text" + std::to_string(i));
   }
-  void TearDown() override {
-    shell::PageCalls = shell::RealPageCalls();
-    MenuTest::TearDown();
-  }
 };
 
 TEST_F(InfoTextsTest, LanguageVariantFirstThenTheCommonFile) {

@@ -110,10 +110,12 @@ TEST_F(Keys, HintAndFrameRateOnlyWhilePlaying) {
       MenuVisible = menu;
       game::GameState = state;
       ShowFPS = false;
+      EmptyPuzzleInPlay();
+      Take();
       FormKeyDown('H', false, false);
       FormKeyDown('I', false, false);
       const bool playing = state == game::GamePlaying;
-      EXPECT_EQ(Take(), playing ? std::vector<std::string>{"Hint"} : std::vector<std::string>{});
+      EXPECT_EQ(HintGiven(Take()), playing);
       EXPECT_EQ(ShowFPS, playing);
       FormKeyUp('I');
       EXPECT_FALSE(ShowFPS);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "datafiles/badfiles.h"
 #include "datafiles/config.h"
@@ -142,6 +144,85 @@ TEST_F(MainForm, AStepFailingBeforeTheSettingsLoadKeepsTheSettingsFile) {
   EXPECT_TRUE(Terminated());
   EXPECT_EQ(Bytes("GAME.CFG"), settings);
 }
+
+// Whichever creation step fails, the shutdown writes a file only when the step
+// that loads it has run: a file the start never read keeps what the player had.
+struct FailedStep {
+  const char* what;
+  std::function<void()> fault;  // makes one step fail, before the creation
+  int stepsDone;                // the steps done before it
+  bool gameConfig, hiScores, game;
+};
+
+void PrintTo(const FailedStep& row, std::ostream* os) { *os << row.what; }
+
+class QuitAfterFailedStep : public MainForm, public ::testing::WithParamInterface<FailedStep> {};
+
+TEST_P(QuitAfterFailedStep, WritesOnlyWhatLoaded) {
+  const FailedStep& row = GetParam();
+  SaveTemp("Ann");
+  datafiles::MusicName = "Tune";
+  datafiles::PlayerName = "Ann";
+  datafiles::SaveGameConfig(true);
+  game::InitBoard();
+  game::LoadHiScores();
+  game::PlayTimeMs = 61'000;
+  game::InsertHiScore();
+  game::SaveHiScores();
+  Reset();
+  datafiles::ResetGlobals();
+  const std::vector<std::string> files{"GAME.CFG", "HISCORE.TXT", "SAVED\\Temp.G8"};
+  const std::vector<bool> written{row.gameConfig, row.hiScores, row.game};
+  row.fault();
+  std::vector<std::string> before;
+  for (const auto& f : files) before.push_back(platform::FileExists(f) ? Bytes(f) : "");
+  FormCreate();
+  EXPECT_EQ(CreationStepsDone(), row.stepsDone);
+  // Whatever a save writes now differs from the file as it was.
+  datafiles::MusicName = "Other";
+  datafiles::PlayerName = "Bob";
+  game::PlayTimeMs = 5'000;
+  game::InsertHiScore();
+  game::Board.Cells[0][1].Value = 7;
+  QuitGame();
+  EXPECT_TRUE(Terminated());
+  EXPECT_TRUE(platform::FileExists("FIRSTINT.CFG"));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string now = platform::FileExists(files[i]) ? Bytes(files[i]) : "";
+    EXPECT_EQ(now != before[i], written[i]) << files[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainForm, QuitAfterFailedStep,
+    ::testing::Values(
+        FailedStep{"fonts", [] { Calls.ApplySkinFonts = [] { throw std::runtime_error("no fonts"); }; }, 2, false,
+                   false, false},
+        FailedStep{"scene", [] { Calls.SetupScene = [] { throw std::runtime_error("no scene"); }; }, 13, true, false,
+                   false},
+        FailedStep{"sets, the built-in ones too",
+                   [] { Calls.LoadBackSet = [](const std::string&) { throw std::runtime_error("no set"); }; }, 16, true,
+                   false, false},
+        FailedStep{"game texts", [] { fs::remove("Langs/GAME.txt"); }, 18, true, false, false},
+        FailedStep{"file lists", [] { Calls.FillFileLists = [] { throw std::runtime_error("no lists"); }; }, 20, true,
+                   false, false},
+        FailedStep{"no game to resume or start",
+                   [] {
+                     fs::remove("SAVED/Temp.G8");
+                     fs::remove("SUDOKUS/Default.G8");
+                     fs::remove("SUDOKUS/001.G8");
+                   },
+                   23, true, true, false},
+        FailedStep{"redraw", [] { Calls.RedrawScene = [] { throw std::runtime_error("no redraw"); }; }, 25, true, true,
+                   true},
+        FailedStep{"none", [] {}, 28, true, true, true}),
+    [](const ::testing::TestParamInfo<FailedStep>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c != 0; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      }
+      return name;
+    });
 
 TEST_F(MainForm, CloseRequestCommitsTheTypedNameAndSavesEverything) {
   FormCreate();

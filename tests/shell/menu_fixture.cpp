@@ -11,15 +11,18 @@
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
 #include "shell/programstate.h"
+#include "shell/wiring.h"
+#include "tests/support/test_seams.h"
 
 namespace menutest {
 
 void MenuTest::SetUp() {
   previous_ = std::filesystem::current_path();
-  game::GameSeams = game::TGameSeams{};
-  game::GameSeams.PlaySample = [this](int slot) { log.push_back("Sound" + std::to_string(slot)); };
-  shell::Calls = shell::TShellCalls{};
   shell::ResetProgramState();
+  testing_support::WireQuietly(game::GameSeams);
+  game::GameSeams.PlaySample = [this](int slot) { log.push_back("Sound" + std::to_string(slot)); };
+  testing_support::WireQuietly(shell::Calls);
+  shell::WireMenu();
   shell::ResetMenu();  // wires the fresh controls' handlers
   shell::CurrentPage = shell::PageMain;
   for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
@@ -40,8 +43,8 @@ void MenuTest::TearDown() {
   std::error_code ec;
   std::filesystem::current_path(previous_, ec);
   shell::ResetProgramState();
-  shell::Calls = shell::TShellCalls{};
-  game::GameSeams = game::TGameSeams{};
+  testing_support::Unwire(shell::Calls);
+  testing_support::Unwire(game::GameSeams);
 }
 
 void MenuTest::UseShippedData() { std::filesystem::current_path(KELVANE_DATAS_DIR); }

@@ -294,7 +294,7 @@ TEST_F(MenuNavTest, PageEndActions) {
     datafiles::PlayerName = "Old";
     EditedName = r.typed;
     game::PlayTimeMs = 5000;
-    EXPECT_TRUE(PageEndAction(r.code));
+    PageEndAction(r.code);
     EXPECT_EQ(datafiles::PlayerName, r.name);
     EXPECT_EQ(EditedName, r.typedAfter);
     EXPECT_EQ(game::PlayTimeMs, r.clock);

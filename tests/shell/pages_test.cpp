@@ -9,6 +9,7 @@
 #include "datafiles/globals.h"
 #include "game/board.h"
 #include "game/hiscores.h"
+#include "game/puzzles.h"
 #include "game/state.h"
 #include "graphics/hud.h"
 #include "shell/calls.h"
@@ -38,23 +39,23 @@ class PagesTest : public MenuTest {
     UseShippedData();
     shell::InstallPageActions();
     auto rec = [this](std::string word) { log.push_back(std::move(word)); };
-    shell::PageCalls.PlayMusic = [rec](const std::string& n) { rec("PlayMusic(" + n + ")"); };
-    shell::PageCalls.SetMusicVolume = [rec](std::uint8_t v) { rec("SetMusicVolume(" + std::to_string(v) + ")"); };
-    shell::PageCalls.StopMusic = [rec] { rec("StopMusic"); };
-    shell::PageCalls.LoadSoundSet = [rec] { rec("LoadSoundSet"); };
-    shell::PageCalls.SetCursors = [rec](std::uint8_t c) { rec("SetCursors(" + std::to_string(c) + ")"); };
-    shell::PageCalls.LoadLanguageTexts = [rec] {
+    shell::Calls.PlayMusic = [rec](const std::string& n) { rec("PlayMusic(" + n + ")"); };
+    shell::Calls.SetMusicVolume = [rec](std::uint8_t v) { rec("SetMusicVolume(" + std::to_string(v) + ")"); };
+    shell::Calls.StopMusic = [rec] { rec("StopMusic"); };
+    shell::Calls.LoadSoundSet = [rec] { rec("LoadSoundSet"); };
+    shell::Calls.SetCursors = [rec](std::uint8_t c) { rec("SetCursors(" + std::to_string(c) + ")"); };
+    shell::Calls.LoadLanguageTexts = [rec] {
       rec("LoadLanguageTexts");
       datafiles::LoadLanguageTexts(false);
     };
-    shell::PageCalls.DrawStylePreview = [rec](const std::string& b, const std::string& d) {
+    shell::Calls.DrawStylePreview = [rec](const std::string& b, const std::string& d) {
       rec("Preview(" + b + "," + d + ")");
     };
-    shell::PageCalls.PrintBoard = [rec](bool s, bool c, bool m, std::uint8_t scale) {
+    shell::Calls.PrintBoard = [rec](bool s, bool c, bool m, std::uint8_t scale) {
       rec("PrintBoard(" + std::to_string(s) + std::to_string(c) + std::to_string(m) + "," + std::to_string(scale) +
           ")");
     };
-    shell::PageCalls.QuitGame = [rec] { rec("QuitGame"); };
+    shell::Calls.QuitGame = [rec] { rec("QuitGame"); };
     shell::Calls.LoadSolvedPicture = [rec] { rec("LoadSolvedPicture"); };
     shell::Calls.LoadBackSet = [rec](const std::string& n) {
       rec("LoadBackSet(" + n + ")");
@@ -66,7 +67,6 @@ class PagesTest : public MenuTest {
     };
     shell::Calls.RedrawScene = [rec] { rec("RedrawScene"); };
     shell::Calls.DrawSolvedFade = [rec] { rec("DrawSolvedFade"); };
-    shell::Calls.NewGame = [rec](const std::string& n) { rec("NewGame(" + n + ")"); };
     shell::Calls.SetScreenMode = [rec](int, int, bool toggle) {
       rec(std::string("SetScreenMode(") + (shell::IdleHandlerInstalled() ? "idle on" : "idle off") + ")");
       if (toggle) datafiles::FullScreen = !datafiles::FullScreen;
@@ -89,7 +89,6 @@ class PagesTest : public MenuTest {
     game::Board.PickerInput = false;
   }
   void TearDown() override {
-    shell::PageCalls = shell::RealPageCalls();
     shell::ResetFrameLoopState();
     MenuTest::TearDown();
   }
@@ -344,9 +343,11 @@ TEST_F(PagesTest, LevelArrowsStopAtTheFirstAndLastLevel) {
   }
   shell::CurrentPage = shell::PageMain;
   shell::MenuVisible = true;
+  game::InitBoard();
+  game::PuzzleName = "Before";
   shell::DoMenuAction(shell::PageMain, 1);
   EXPECT_EQ(game::Level, 5);
-  EXPECT_EQ(Take(), std::vector<std::string>{"NewGame()"});
+  EXPECT_NE(game::PuzzleName, "Before");  // a new puzzle of the shipped ones
   EXPECT_EQ(game::GameState, game::GamePlaying);
   EXPECT_FALSE(shell::MenuVisible);
 }

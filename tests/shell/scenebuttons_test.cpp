@@ -1,6 +1,7 @@
 // The scene buttons' poll over a few frames: light, press, act, release.
 #include <gtest/gtest.h>
 
+#include "game/puzzles.h"
 #include "shell/eventloop.h"
 #include "shell/menucontrols.h"
 #include "tests/shell/shell_fixture.h"
@@ -67,17 +68,20 @@ TEST_F(SceneButtons, NewGameButtonRestartsAnEnteredPuzzleElseStartsANewOne) {
   struct Case {
     const char* what;
     bool entry, given, solved;
-    const char* action;
+    bool newGame;  // else the same puzzle starts again
   };
   const Case cases[] = {
-      {"only empty cells", false, false, false, "NewGame()"},
-      {"only clues", true, true, false, "NewGame()"},
-      {"an entered digit", true, false, false, "Restart"},
-      {"solved", true, false, true, "NewGame()"},
+      {"only empty cells", false, false, false, true},
+      {"only clues", true, true, false, true},
+      {"an entered digit", true, false, false, false},
+      {"solved", true, false, true, true},
   };
+  UsePuzzleFolder();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     game::ClearBoard();
+    game::PuzzleName = "Before";
+    game::PlayTimeMs = 5000;
     game::Board.Cells[2][7].Value = c.entry ? -4 : 0;  // a flagged duplicate counts too
     game::Board.Cells[2][7].Given = c.given ? 1 : 0;
     game::PuzzleSolved = c.solved;
@@ -87,15 +91,24 @@ TEST_F(SceneButtons, NewGameButtonRestartsAnEnteredPuzzleElseStartsANewOne) {
     MouseDown = true;
     Take();
     UpdateSceneButtons();
-    EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", c.action}));
+    EXPECT_EQ(Take().front(), "Buttons");
+    EXPECT_EQ(game::PuzzleName, c.newGame ? "001" : "Before");
+    if (!c.newGame) {
+      EXPECT_EQ(game::Board.Cells[2][7].Value, 0);  // the entry is gone
+    }
+    EXPECT_EQ(game::PlayTimeMs, 0u);
+    EXPECT_EQ(game::GameState, game::GamePlaying);
   }
 }
 
 TEST_F(SceneButtons, HintButtonAsksForAHintAndAReloadRedrawsAtOnce) {
+  EmptyPuzzleInPlay();
   PointAtButton(1);
   MouseDown = true;
   UpdateSceneButtons();
-  EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", "Hint"}));
+  const auto words = Take();
+  EXPECT_EQ(words.front(), "Buttons");
+  EXPECT_TRUE(HintGiven(words));
   MouseDown = false;
   UpdateSceneButtons();
   Take();
@@ -105,12 +118,16 @@ TEST_F(SceneButtons, HintButtonAsksForAHintAndAReloadRedrawsAtOnce) {
 }
 
 TEST_F(SceneButtons, DraggingOntoAButtonActs) {
+  EmptyPuzzleInPlay();
   game::MousePos = {10, 10};
   MouseDown = true;
   UpdateSceneButtons();
+  Take();
   PointAtButton(1);
   UpdateSceneButtons();
-  EXPECT_EQ(Take(), std::vector<std::string>({"Buttons", "Hint"}));
+  const auto words = Take();
+  EXPECT_EQ(words.front(), "Buttons");
+  EXPECT_TRUE(HintGiven(words));
 }
 
 // The hold the buttons look at follows the real mouse button through the
@@ -123,7 +140,7 @@ TEST_F(SceneButtons, TheHoldFollowsTheRealButton) {
     std::vector<std::string> last;    // what the last poll did
   };
   const Case cases[] = {
-      {"click between two frames", {"over2", "poll", "down", "up", "poll"}, {"Buttons", "NewGame()"}},
+      {"click between two frames", {"over2", "poll", "down", "up", "poll"}, {"Buttons", "Level"}},
       {"and the poll after lights it again", {"over2", "poll", "down", "up", "poll", "poll"}, {"Buttons", "S1"}},
       {"release over the menu the press opened",
        {"over3", "poll", "down", "poll", "upOverPanel", "hideMenu", "over2", "poll"},
@@ -137,6 +154,10 @@ TEST_F(SceneButtons, TheHoldFollowsTheRealButton) {
     SCOPED_TRACE(c.what);
     SetUp();
     auto& panel = MenuForm().MenuPanel;  // the set-up makes the menu afresh
+    UsePuzzleFolder();
+    // A new game shows its level; only that is watched here.
+    game::GameSeams.DrawCells = [](int, int, int, int) {};
+    game::GameSeams.DrawLevel = [this] { log.push_back("Level"); };
     game::Board.Cells[0][0].Value = 0;  // no entry: the new-game button starts a new puzzle
     platform::TInputEvent e;
     auto send = [&](platform::TEventKind kind, int x, int y) {

@@ -1,6 +1,11 @@
 #include "tests/shell/shell_fixture.h"
 
+#include "game/hints.h"
+#include "game/puzzles.h"
 #include "shell/programstate.h"
+#include "tests/support/fixture_solution.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/test_seams.h"
 
 namespace shelltest {
 
@@ -8,12 +13,12 @@ using namespace shell;
 
 void ShellTest::SetUp() {
   ResetProgramState();
-  game::GameSeams = game::TGameSeams{};
+  testing_support::WireQuietly(game::GameSeams);
   game::GameSeams.PlaySample = [this](int slot) { log.push_back("S" + std::to_string(slot)); };
   game::GameSeams.DrawCells = [this](int x, int y, int, int) {
     log.push_back("Cell" + std::to_string(x) + std::to_string(y));
   };
-  Calls = TShellCalls{};
+  testing_support::WireQuietly(Calls);
   Calls.DrawClock = [this](std::uint32_t s) { log.push_back("Clock" + std::to_string(s)); };
   Calls.DrawPicker = [this] { log.push_back("Picker"); };
   Calls.DrawCellCandidates = [this] { log.push_back("Candidates"); };
@@ -22,9 +27,6 @@ void ShellTest::SetUp() {
   Calls.ClearPickerArea = [this] { log.push_back("ClearPicker"); };
   Calls.DrawSceneButtons = [this] { log.push_back("Buttons"); };
   Calls.SceneButton = [](int i) { return TButtonRect{660, 340 + 60 * i, 80, 40}; };
-  Calls.GiveHint = [this](bool free) { log.push_back(free ? "FreeHint" : "Hint"); };
-  Calls.RestartBoard = [this] { log.push_back("Restart"); };
-  Calls.NewGame = [this](const std::string& name) { log.push_back("NewGame(" + name + ")"); };
   Calls.SetScreenMode = [this](int, int, bool toggle) {
     log.push_back(std::string(toggle ? "Toggle" : "Set") + (IdleHandlerInstalled() ? "+idle" : ""));
   };
@@ -53,9 +55,32 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-  Calls = TShellCalls{};
-  game::GameSeams = game::TGameSeams{};
+  folder.reset();
+  testing_support::Unwire(Calls);
+  testing_support::Unwire(game::GameSeams);
   ResetProgramState();
+}
+
+void ShellTest::EmptyPuzzleInPlay() {
+  for (int x = 0; x <= game::MaxIndex; ++x) {
+    for (int y = 0; y <= game::MaxIndex; ++y) {
+      game::TCell& cell = game::CellAt(x, y);
+      cell.Solution = static_cast<std::int8_t>(testing_support::FixtureSolutionDigit(x, y, game::MaxIndex));
+      cell.Value = 0;
+      cell.Given = 0;
+    }
+  }
+  game::PuzzleSolved = false;
+}
+
+bool ShellTest::HintGiven(const std::vector<std::string>& words) {
+  return std::count(words.begin(), words.end(), "S" + std::to_string(game::SoundHelp)) == 1;
+}
+
+void ShellTest::UsePuzzleFolder() {
+  folder.reset();  // back in the first folder before the next one is entered
+  folder = std::make_unique<testing_support::ScratchDir>();
+  testing_support::WriteCodedLines(game::PuzzleFileName("001", 8), testing_support::SamplePuzzleLines(8));
 }
 
 std::vector<std::string> ShellTest::Take() {

@@ -4,6 +4,8 @@
 // state starts as at program start, on a 9x9 board with the "Green" geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "shell/keyboard.h"
 #include "shell/menustate.h"
 #include "shell/scenebuttons.h"
+#include "tests/support/test_support.h"
 
 namespace shelltest {
 
@@ -32,6 +35,16 @@ class ShellTest : public ::testing::Test {
 
   // The log since the last call, then cleared.
   std::vector<std::string> Take();
+
+  // A puzzle in play with every cell empty: a hint fills one cell of its
+  // solution and sounds the hint's sound.
+  static void EmptyPuzzleInPlay();
+  // Whether `words` hold the sound of a paid hint.
+  static bool HintGiven(const std::vector<std::string>& words);
+  // A data folder holding only the puzzle "001", the one a new game falls back to.
+  void UsePuzzleFolder();
+
+  std::unique_ptr<testing_support::ScratchDir> folder;
 };
 
 }  // namespace shelltest

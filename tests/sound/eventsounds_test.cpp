@@ -13,7 +13,6 @@
 
 #include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
-#include "game/seams.h"
 #include "platform/audio.h"
 #include "platform/errors.h"
 #include "sound/soundstart.h"
@@ -161,7 +160,7 @@ TEST_F(EventSoundTest, PlaySampleOverlapsItselfOnFreeChannels) {
   WriteCoded(SetFile("Default", game::SoundPlace), ToneWav(2.0));
   LoadSound(SetFile("Green", game::SoundPlace), SetFile("Default", game::SoundPlace), game::SoundPlace);
   PlaySample(game::SoundPlace);
-  game::GameSeams.PlaySample(game::SoundPlace);  // the game core's way in
+  PlaySample(game::SoundPlace);
   EXPECT_EQ(platform::PlayingChannels(), 2);
   PlaySample(game::SoundHelp);  // an empty slot
   PlaySample(0);

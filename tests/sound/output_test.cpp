@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "datafiles/globals.h"
+#include "game/seams.h"
 #include "game/soundslots.h"
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
+#include "tests/support/test_seams.h"
 #include "sound/soundstart.h"
 #include "tests/sound/sound_fixture.h"
 
@@ -24,6 +26,7 @@ class OutputTest : public SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
+    game::GameSeams.PlaySample = PlaySample;  // the game core's way in, as the game wires it
     output_ = (dir_->Path() / "output.raw").string();
     driver_ = std::make_unique<AudioDriver>("disk", output_);
     InitSound();
@@ -35,6 +38,7 @@ class OutputTest : public SoundTest {
   }
   void TearDown() override {
     driver_.reset();
+    testing_support::Unwire(game::GameSeams);
     SoundTest::TearDown();
   }
   // Lets the mixer run, closes it and returns the RMS of what it wrote.

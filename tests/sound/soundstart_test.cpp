@@ -6,7 +6,6 @@
 
 #include "datafiles/globals.h"
 #include "datafiles/soundprobe.h"
-#include "game/seams.h"
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
@@ -44,7 +43,7 @@ TEST(MixerVolume, MapsTheGamesScaleOntoTheMixers) {
 
 using InitSoundTest = SoundTest;
 
-TEST_F(InitSoundTest, StartsWithADeviceAndInstallsPlaySample) {
+TEST_F(InitSoundTest, StartsWithADevice) {
   AudioDriver driver("dummy");
   InitSound();
   EXPECT_TRUE(datafiles::SoundAvailable);
@@ -53,7 +52,6 @@ TEST_F(InitSoundTest, StartsWithADeviceAndInstallsPlaySample) {
   EXPECT_EQ(datafiles::MusicVolume, 153);
   EXPECT_EQ(MusicChannel, -1);
   EXPECT_TRUE(platform::AudioIsOpen());
-  ASSERT_TRUE(game::GameSeams.PlaySample);
 }
 
 TEST_F(InitSoundTest, NoDeviceMeansNoSound) {
@@ -106,7 +104,7 @@ TEST_F(InitSoundTest, AMachineWithoutSoundRunsSilently) {
   EXPECT_EQ(datafiles::MusicName, "Gone") << "no fallback without sound";
   EXPECT_EQ(MusicStream, nullptr);
   EXPECT_EQ(MusicData.Size(), 0u);
-  game::GameSeams.PlaySample(game::SoundPlace);
+  PlaySample(game::SoundPlace);
   SetChannelVolume(MusicChannel, 0);
   StopStream(MusicStream);
 

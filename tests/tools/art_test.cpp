@@ -27,6 +27,7 @@
 #include "platform/png.h"
 #include "platform/stringlist.h"
 #include "shell/programstate.h"
+#include "tests/support/test_seams.h"
 #include "tests/support/test_support.h"
 #include "tools/kelvane-data/builder.h"
 
@@ -42,6 +43,7 @@ constexpr int kCell = 60;
 class ArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     previous_ = fs::current_path();
     fs::current_path(KELVANE_DATAS_DIR);
   }

@@ -17,6 +17,7 @@
 #include "game/state.h"
 #include "platform/files.h"
 #include "shell/programstate.h"
+#include "tests/support/test_seams.h"
 #include "tools/sudokugen/generator.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +46,7 @@ std::vector<ShippedPuzzle> ShippedPuzzles() {
 class BuiltDatas : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::WireQuietly(game::GameSeams);
     previous_ = fs::current_path();
     fs::current_path(KELVANE_DATAS_DIR);
     shell::ResetProgramState();

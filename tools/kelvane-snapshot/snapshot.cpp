@@ -17,6 +17,7 @@
 #include "platform/convert.h"
 #include "platform/random.h"
 #include "platform/strings.h"
+#include "tools/kelvane-snapshot/wiring.h"
 
 namespace snapshot {
 
@@ -149,7 +150,7 @@ platform::TBitmap32 RenderSnapshot(const TSnapshotRequest& r) {
   platform::RandSeed = r.Seed;
 
   // The main window's creation, in its order.
-  graphics::InstallGraphicsSeams();
+  WireSnapshot();
   graphics::SetupScene();
   game::InitBoard();
   game::ClearBoard();

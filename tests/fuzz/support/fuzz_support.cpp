@@ -8,7 +8,10 @@
 #include <fstream>
 
 #include "datafiles/encrypt.h"
+#include "game/seams.h"
 #include "platform/files.h"
+#include "shell/calls.h"
+#include "tests/support/test_seams.h"
 
 namespace fuzzing {
 
@@ -33,6 +36,9 @@ void EnterScratchFolder() {
   fs::current_path(scratch);
   std::atexit(RemoveScratch);
   datafiles::FileKey = datafiles::DefaultFileKey;
+  // The readers run without a scene, sound or menu: their calls up do nothing.
+  testing_support::WireQuietly(game::GameSeams);
+  testing_support::WireQuietly(shell::Calls);
 }
 
 void WriteRaw(const std::string& logicalName, const std::vector<std::uint8_t>& bytes) {
