@@ -10,7 +10,7 @@ namespace datafiles {
 namespace {
 const char* const FileListName = "FILELIST.TXT";
 // A count line that is no number can match no list.
-constexpr std::int32_t UnreadableCount = 999999;
+constexpr std::int32_t kUnreadableCount = 999999;
 
 // The list names files of the data folder: a line that could lead out of it
 // (an absolute path, a ".." step) names none, and nothing outside is probed.
@@ -32,7 +32,7 @@ bool CheckFileList() {
   platform::TStringList lines;
   LoadCodedStrings(FileListName, CodeDecode, FileKey, lines);
   if (lines.Empty()) return false;
-  bool complete = platform::StrToIntDef(lines[0], UnreadableCount) == static_cast<std::int64_t>(lines.Count() - 1);
+  bool complete = platform::StrToIntDef(lines[0], kUnreadableCount) == static_cast<std::int64_t>(lines.Count() - 1);
   platform::FileLookup lookup;  // each folder listed once, however many lines name it
   for (std::size_t i = 1; i < lines.Count(); ++i) {
     const std::string& path = lines.Lines()[i];

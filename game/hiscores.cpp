@@ -15,14 +15,14 @@ namespace game {
 namespace {
 
 const char* const HiScoreFile = "HISCORE.TXT";
-constexpr std::uint32_t MaxFiledSecs = 359999;  // 99:59:59, the most the clock shows
+constexpr std::uint32_t kMaxFiledSecs = 359999;  // 99:59:59, the most the clock shows
 // The time of an empty place: above every time that can be filed.
-constexpr std::int64_t EmptyPlaceSecs = 995960;
+constexpr std::int64_t kEmptyPlaceSecs = 995960;
 
 // The time of an entry in seconds: an entry of fewer than 8 characters is an
 // empty place; characters 3 and 6 are not examined.
 std::int64_t EntrySecs(const std::string& entry) {
-  if (entry.size() < 8) return EmptyPlaceSecs;
+  if (entry.size() < 8) return kEmptyPlaceSecs;
   std::int64_t h = platform::StrToInt(entry.substr(0, 2));
   std::int64_t m = platform::StrToInt(entry.substr(3, 2));
   std::int64_t s = platform::StrToInt(entry.substr(6, 2));
@@ -73,7 +73,7 @@ std::string HiScoreTimeText(std::uint32_t secs) {
 
 bool InsertHiScore() {
   std::uint32_t secs = PlayTimeMs / 1000;
-  if (secs > MaxFiledSecs) secs = MaxFiledSecs;
+  if (secs > kMaxFiledSecs) secs = kMaxFiledSecs;
   const int base = HiScorePlaces * Level;
   // Read all ten places before changing any, so a bad one changes nothing.
   int place = -1;

@@ -12,7 +12,7 @@ THitTestVars HitTestVars;
 namespace {
 
 // The picker's hit square is a fixed 120 x 120 pixels from its corner.
-constexpr int PickerHitSize = 120;
+constexpr int kPickerHitSize = 120;
 
 int DivChecked(int value, int divisor) {
   // A background set with too small a cell would divide by zero here.
@@ -66,7 +66,7 @@ void FindCandidate(int dx, int dy, int g) {
 void FindPickerTile(int dx, int dy, int g) {
   const int offX = dx - Board.CursorX * Board.CellSize + Board.CellSize / 2;
   const int offY = dy - Board.CursorY * Board.CellSize + Board.CellSize / 2;
-  if (offX < 0 || offX >= PickerHitSize || offY < 0 || offY >= PickerHitSize) {
+  if (offX < 0 || offX >= kPickerHitSize || offY < 0 || offY >= kPickerHitSize) {
     ClearDigit();
     return;
   }

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr int FirstSolutionLine = 19;  // after the header and ten "-" lines
+constexpr int kFirstSolutionLine = 19;  // after the header and ten "-" lines
 
 // A saved game as read, before it becomes the game in play.
 struct TSavedGame {
@@ -85,7 +85,7 @@ void ReadHeader(const platform::TStringList& lines, int fileMaxIndex, TSavedGame
 
 void ReadCells(const platform::TStringList& lines, TSavedGame& game) {
   const int side = game.MaxIndex + 1;
-  int line = FirstSolutionLine;
+  int line = kFirstSolutionLine;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) game.Cells[x][y].Solution = ReadDigit(lines, line++, side, false);
   }

@@ -18,8 +18,8 @@ using platform::TRect;
 
 namespace {
 
-constexpr std::uint32_t White = platform::Color32(255, 255, 255);
-constexpr std::uint32_t Black = platform::Color32(0, 0, 0);
+constexpr std::uint32_t kWhite = platform::Color32(255, 255, 255);
+constexpr std::uint32_t kBlack = platform::Color32(0, 0, 0);
 
 // Graphics32's Line: sets pixels without blending, the end point left out.
 // Only axis-parallel lines are drawn here.
@@ -98,8 +98,8 @@ void DrawBlockLines(TBitmap32& pic, const PageGeometry& g) {
   for (int t = 0; t <= 3; ++t) {
     for (int k = 0; k <= last; ++k) {
       int at = t + k * g.B * g.cs;
-      Line(pic, at, 0, at, k == last ? edge + 4 : edge + 2, Black);
-      Line(pic, 0, at, edge + 2, at, Black);
+      Line(pic, at, 0, at, k == last ? edge + 4 : edge + 2, kBlack);
+      Line(pic, 0, at, edge + 2, at, kBlack);
     }
   }
 }
@@ -107,7 +107,7 @@ void DrawBlockLines(TBitmap32& pic, const PageGeometry& g) {
 void DrawSolution(TBitmap32& pic, const TBitmap32& strip, const PageGeometry& g, const platform::TFont& font) {
   int x0 = platform::RangeChecked<std::uint16_t>(g.W - (g.N + 1) * g.s - 1);
   int y0 = platform::RangeChecked<std::uint16_t>(x0 + g.N * g.s + 26);
-  font.TextOut(pic, x0, y0 - 20, datafiles::LangTexts[7], Black);
+  font.TextOut(pic, x0, y0 - 20, datafiles::LangTexts[7], kBlack);
   for (int y = 0; y <= g.N; ++y) {
     for (int x = 0; x <= g.N; ++x) {
       int sigma = game::Board.Cells[x][y].Solution;
@@ -121,19 +121,19 @@ void DrawSolution(TBitmap32& pic, const TBitmap32& strip, const PageGeometry& g,
   for (int t = 0; t <= 1; ++t) {
     for (int k = 0; k <= last; ++k) {
       int vx = k == 0 ? x0 + t : x0 + t + k * g.B * g.s - 1;
-      Line(pic, vx, y0 - 1, vx, y0 + side + 1, Black);
+      Line(pic, vx, y0 - 1, vx, y0 + side + 1, kBlack);
       int hy = y0 + t - 1 + k * g.B * g.s;
-      Line(pic, x0, hy, x0 + side + 1, hy, Black);
+      Line(pic, x0, hy, x0 + side + 1, hy, kBlack);
     }
   }
 }
 
 void DrawTexts(TBitmap32& pic, const PageGeometry& g, const platform::TFont& font) {
   int top = g.W - g.cs;
-  font.TextOut(pic, 3, top + 2, "Kelvane", Black);
+  font.TextOut(pic, 3, top + 2, "Kelvane", kBlack);
   const std::string& footer = datafiles::LangTexts[PrintFooterLine];
-  if (!footer.empty()) font.TextOut(pic, 3, top + 20, footer, Black);
-  font.TextOut(pic, 3, top + 38, datafiles::LangTexts[0] + platform::IntToStr(game::Level + 1) + " / 6", Black);
+  if (!footer.empty()) font.TextOut(pic, 3, top + 20, footer, kBlack);
+  font.TextOut(pic, 3, top + 38, datafiles::LangTexts[0] + platform::IntToStr(game::Level + 1) + " / 6", kBlack);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void RenderPrintPage(bool withSolution, bool withCandidates, bool markEntries, T
     s = platform::RangeChecked<std::uint8_t>(solution.Width() / 2);
   }
   PageGeometry g = Geometry(s);
-  TBitmap32 pic(g.W, g.H, White);
+  TBitmap32 pic(g.W, g.H, kWhite);
   TBitmap32 digits, tiles;
   LoadImage32("Graphics\\Numbers\\Print.K5B", digits, true);
   LoadImage32(g.N == 3 ? "Graphics\\Backs\\Print3.K5B" : "Graphics\\Backs\\Print8.K5B", tiles, false);
@@ -160,7 +160,7 @@ void RenderPrintPage(bool withSolution, bool withCandidates, bool markEntries, T
   DrawTexts(pic, g, font);
   if (withSolution) DrawSolution(pic, solution, g, font);
 
-  TBitmap32 page(PrintPageWidth, PrintPageHeight, White);
+  TBitmap32 page(PrintPageWidth, PrintPageHeight, kWhite);
   pic.DrawTo(page, (PrintPageWidth - g.W) / 2, (PrintPageHeight - g.H) / 2);
   image.SwapPixels(page);
 }

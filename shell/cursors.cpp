@@ -6,16 +6,16 @@ namespace shell {
 
 namespace {
 
-constexpr int Size = 32;
+constexpr int kSize = 32;
 
 // The arrow's outline, pointing up and left from (0, 0).
-constexpr std::array<std::array<int, 2>, 7> Arrow = {
+constexpr std::array<std::array<int, 2>, 7> kArrow = {
     {{0, 0}, {0, 23}, {6, 18}, {10, 27}, {14, 25}, {10, 17}, {17, 17}}};
 
 bool InsideArrow(double x, double y) {
   bool inside = false;
-  for (std::size_t i = 0, j = Arrow.size() - 1; i < Arrow.size(); j = i++) {
-    const double xi = Arrow[i][0], yi = Arrow[i][1], xj = Arrow[j][0], yj = Arrow[j][1];
+  for (std::size_t i = 0, j = kArrow.size() - 1; i < kArrow.size(); j = i++) {
+    const double xi = kArrow[i][0], yi = kArrow[i][1], xj = kArrow[j][0], yj = kArrow[j][1];
     if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
   }
   return inside;
@@ -35,9 +35,9 @@ int ArrowPart(int x, int y) {
 
 platform::TCursorImage Blank() {
   platform::TCursorImage image;
-  image.Width = Size;
-  image.Height = Size;
-  image.Argb.assign(Size * Size, 0);
+  image.Width = kSize;
+  image.Height = kSize;
+  image.Argb.assign(kSize * kSize, 0);
   return image;
 }
 
@@ -46,12 +46,12 @@ platform::TCursorImage Blank() {
 platform::TCursorImage Cursor1Image() {
   // Palette colours: a dark outline and a green fill shaded from top to bottom.
   platform::TCursorImage image = Blank();
-  for (int y = 0; y < Size; ++y) {
-    for (int x = 0; x < Size; ++x) {
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
       const int part = ArrowPart(x, y);
       if (part == 0) continue;
       const std::uint32_t shade = static_cast<std::uint32_t>(0xE0 - y * 4);
-      image.Argb[y * Size + x] = part == 1 ? 0xFF10301Cu : 0xFF000000u | (0x30u << 16) | (shade << 8) | 0x60u;
+      image.Argb[y * kSize + x] = part == 1 ? 0xFF10301Cu : 0xFF000000u | (0x30u << 16) | (shade << 8) | 0x60u;
     }
   }
   // Pixel (0, 0) is the hot spot: keep it visible.
@@ -62,8 +62,8 @@ platform::TCursorImage Cursor1Image() {
 platform::TCursorImage Cursor2Image() {
   // Full colour with a soft shadow below and right of the arrow.
   platform::TCursorImage image = Blank();
-  for (int y = 0; y < Size; ++y) {
-    for (int x = 0; x < Size; ++x) {
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
       const int part = ArrowPart(x, y);
       std::uint32_t pixel = 0;
       if (part == 1) {
@@ -74,7 +74,7 @@ platform::TCursorImage Cursor2Image() {
       } else if (x >= 2 && y >= 2 && ArrowPart(x - 2, y - 2) != 0) {
         pixel = 0x50000000u;
       }
-      image.Argb[y * Size + x] = pixel;
+      image.Argb[y * kSize + x] = pixel;
     }
   }
   image.Argb[0] = 0xFF1A1A1Au;

@@ -13,9 +13,9 @@ namespace shell {
 
 namespace {
 
-constexpr const char* MainCaption = "Kelvane";
+constexpr const char* kMainCaption = "Kelvane";
 
-void ShowPrintError(const std::exception& e) { MenuForm().MessageBox.Show(MainCaption, e.what()); }
+void ShowPrintError(const std::exception& e) { MenuForm().MessageBox.Show(kMainCaption, e.what()); }
 
 void MakeDataFolderCurrent() {
   try {
@@ -58,7 +58,7 @@ void PrintManualWithDialog() {
   dialog.OnCancel = MakeDataFolderCurrent;
   dialog.OnConfirm = [] {
     try {
-      PrintRichEdit(MenuForm().RichEdit1, MainCaption);
+      PrintRichEdit(MenuForm().RichEdit1, kMainCaption);
     } catch (const std::exception& e) {
       ShowPrintError(e);
     }

@@ -14,7 +14,7 @@ using toolkit::TRichParagraph;
 namespace {
 
 // The rich edit measures its indents in screen pixels.
-constexpr int ScreenDpi = 96;
+constexpr int kScreenDpi = 96;
 
 // A word with the blanks after it, in one run's font.
 struct Word {
@@ -46,7 +46,7 @@ class Layout {
 
   void Paragraph(const TRichParagraph& p, toolkit::TTextAlign fallback, const TPrintFont& emptyFont) {
     align_ = p.Alignment >= 0 ? static_cast<toolkit::TTextAlign>(p.Alignment) : fallback;
-    indent_ = std::clamp(p.LeftIndent * platform::PrinterDpi / ScreenDpi, 0, width_ / 2);
+    indent_ = std::clamp(p.LeftIndent * platform::PrinterDpi / kScreenDpi, 0, width_ / 2);
     std::vector<Word> words = SplitWords(p);
     if (words.empty()) {
       line_.clear();

@@ -12,8 +12,8 @@ namespace shell {
 
 namespace {
 
-constexpr int DesignedWidth = 350;
-constexpr int DesignedHeight = 240;
+constexpr int kDesignedWidth = 350;
+constexpr int kDesignedHeight = 240;
 
 platform::TBitmap32 LoadPicture() {
   std::string name = "Splash\\Start-l" + platform::IntToStr(datafiles::Language) + ".K5G";
@@ -27,8 +27,8 @@ platform::TBitmap32 LoadPicture() {
 void ShowLoadingPicture() {
   platform::TBitmap32 picture;
   ShowingErrors([&] { picture = LoadPicture(); });
-  const int w = picture.Empty() ? DesignedWidth : picture.Width();
-  const int h = picture.Empty() ? DesignedHeight : picture.Height();
+  const int w = picture.Empty() ? kDesignedWidth : picture.Width();
+  const int h = picture.Empty() ? kDesignedHeight : picture.Height();
   platform::ShowSplashWindow(picture, w, h);
 }
 

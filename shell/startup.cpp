@@ -19,7 +19,7 @@ namespace shell {
 namespace {
 
 // The start-up text that says another copy runs on this data folder.
-constexpr int AlreadyRunningLine = 2;
+constexpr int kAlreadyRunningLine = 2;
 
 void ProbeMachine() {
   datafiles::OSVersion = platform::RangeChecked<std::int8_t>(datafiles::GetOSVersion());
@@ -76,7 +76,7 @@ bool RunStartupChecksIn(const std::filesystem::path& programFolder, int& exitCod
     // A second copy on the same data folder would overwrite the first one's
     // files at its end: it says so and ends before it writes anything.
     if (!platform::LockDataFolder(".")) {
-      platform::ShowErrorBox(datafiles::LangTexts[AlreadyRunningLine]);
+      platform::ShowErrorBox(datafiles::LangTexts[kAlreadyRunningLine]);
       exitCode = 1;
       return false;
     }

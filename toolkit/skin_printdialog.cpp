@@ -34,7 +34,7 @@ using platform::VK_UP;
 
 namespace {
 
-constexpr int BoxW = 360, BoxH = 300, RowH = 18;
+constexpr int kBoxW = 360, kBoxH = 300, kRowH = 18;
 
 bool Inside(const TRect& r, int x, int y) { return x >= r.Left && y >= r.Top && x < r.Right && y < r.Bottom; }
 
@@ -136,19 +136,19 @@ void TSkinPrintDialog::Cancel() {
 }
 
 TRect TSkinPrintDialog::BoxRect() const {
-  const int left = (SceneWidth - BoxW) / 2, top = (SceneHeight - BoxH) / 2;
-  return MakeRect(left, top, left + BoxW, top + BoxH);
+  const int left = (SceneWidth - kBoxW) / 2, top = (SceneHeight - kBoxH) / 2;
+  return MakeRect(left, top, left + kBoxW, top + kBoxH);
 }
 
 TRect TSkinPrintDialog::RowRect(int visibleRow) const {
   const TRect b = BoxRect();
-  const int top = b.Top + skin::CaptionHeight + 34 + visibleRow * RowH;
-  return MakeRect(b.Left + 17, top, b.Right - 17, top + RowH);
+  const int top = b.Top + skin::CaptionHeight + 34 + visibleRow * kRowH;
+  return MakeRect(b.Left + 17, top, b.Right - 17, top + kRowH);
 }
 
 TRect TSkinPrintDialog::MinusRect() const {
   const TRect b = BoxRect();
-  const int top = b.Top + skin::CaptionHeight + 34 + VisibleRows * RowH + 40;
+  const int top = b.Top + skin::CaptionHeight + 34 + VisibleRows * kRowH + 40;
   return MakeRect(b.Left + 120, top, b.Left + 144, top + 22);
 }
 
@@ -279,7 +279,7 @@ void TSkinPrintDialog::Paint(TBitmap32& scene) const {
     const bool selected = topRow_ + r == itemIndex_;
     if (selected) scene.FillRect(row, skin::Selection);
     std::string caption = d.PdfFile ? Texts.PdfFile : d.Name + (d.Info.empty() ? "" : "  (" + d.Info + ")");
-    DrawText(scene, row.Left + 4, row.Top + (RowH - textH) / 2, caption, Font,
+    DrawText(scene, row.Left + 4, row.Top + (kRowH - textH) / 2, caption, Font,
              selected ? skin::SelectionText : skin::HintText, row);
     if (selected && focus_ == TPart::Destinations) DrawFocusFrame(scene, row, skin::SelectionText);
   }

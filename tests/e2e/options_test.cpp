@@ -22,8 +22,8 @@ using e2etest::Game;
 namespace fs = std::filesystem;
 
 // The big pages' panel (600 x 422) and the dialogs' (360 x 182) are centred.
-constexpr int PageX = 100, PageY = 89, DialogX = 220, DialogY = 209;
-constexpr int ListRow = 18;
+constexpr int kPageX = 100, kPageY = 89, kDialogX = 220, kDialogY = 209;
+constexpr int kListRow = 18;
 
 struct Settings {
   std::uint8_t language = 0;
@@ -43,13 +43,13 @@ Settings ReadSettings() {
 
 // The centre of row `row` of a list box at (left, top) of the options page.
 std::pair<int, int> ListItem(int left, int top, int width, int row) {
-  return {PageX + left + width / 2, PageY + top + 1 + row * ListRow + ListRow / 2};
+  return {kPageX + left + width / 2, kPageY + top + 1 + row * kListRow + kListRow / 2};
 }
 
 // Where a press on the volume bar (212, 320, 364 wide, 0..255) gives `volume`.
 int VolumeBarX(int volume) {
   const int usable = 364 - toolkit::TSkinTrackBar::ThumbWidth;
-  return PageX + 212 + toolkit::TSkinTrackBar::ThumbWidth / 2 + (volume * usable + 127) / 255;
+  return kPageX + 212 + toolkit::TSkinTrackBar::ThumbWidth / 2 + (volume * usable + 127) / 255;
 }
 
 TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextStart) {
@@ -71,18 +71,18 @@ TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextSta
     game.MoveTo(685, 535);
     game.MouseDown(1);
     game.MouseUp(1);
-    game.ClickAt(PageX + 445, PageY + 132, 1);  // Options
+    game.ClickAt(kPageX + 445, kPageY + 132, 1);  // Options
     auto [dx, dy] = ListItem(24, 198, 176, 1);  // digits: BIG, Script
     game.ClickAt(dx, dy, 1);
     auto [bx, by] = ListItem(212, 198, 176, 2);  // backgrounds: Green, Night, Sand
     game.ClickAt(bx, by, 1);
     auto [mx, my] = ListItem(400, 198, 176, 2);  // tunes: Autumn, Evening, Meadow
     game.ClickAt(mx, my, 1);
-    game.ClickAt(VolumeBarX(100), PageY + 331, 1);
-    game.ClickAt(PageX + 210, PageY + 160, 1);      // Deutsch
-    game.ClickAt(PageX + 439, PageY + 394, 1);      // OK
-    game.ClickAt(PageX + 445, PageY + 276, 1);      // Quit, on the main page now in German
-    game.ClickAt(DialogX + 110, DialogY + 144, 1);  // Yes
+    game.ClickAt(VolumeBarX(100), kPageY + 331, 1);
+    game.ClickAt(kPageX + 210, kPageY + 160, 1);      // Deutsch
+    game.ClickAt(kPageX + 439, kPageY + 394, 1);      // OK
+    game.ClickAt(kPageX + 445, kPageY + 276, 1);      // Quit, on the main page now in German
+    game.ClickAt(kDialogX + 110, kDialogY + 144, 1);  // Yes
     EXPECT_EQ(game.WaitExit(), 0);
   }
 

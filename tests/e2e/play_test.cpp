@@ -33,7 +33,7 @@ namespace {
 
 using e2etest::Game;
 
-constexpr int Origin = 30, Cell = 60, Square = 20;
+constexpr int kOrigin = 30, kCell = 60, kSquare = 20;
 
 struct Snapshot {
   game::TBoard board;
@@ -53,7 +53,7 @@ Snapshot ReadTemp() {
 // Centre of the candidate square of `digit` in cell (x, y).
 std::pair<int, int> SquareOf(int x, int y, int digit) {
   const int i = (digit - 1) % 3, j = (digit - 1) / 3;
-  return {Origin + x * Cell + i * Square + Square / 2, Origin + y * Cell + j * Square + Square / 2};
+  return {kOrigin + x * kCell + i * kSquare + kSquare / 2, kOrigin + y * kCell + j * kSquare + kSquare / 2};
 }
 
 TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {

@@ -55,7 +55,7 @@ class BlackHole {
 };
 
 // The big pages' panel (600 x 422) and the print dialog (360 x 300) are centred.
-constexpr int PageX = 100, PageY = 89;
+constexpr int kPageX = 100, kPageY = 89;
 
 TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) {
   ASSERT_TRUE(testing_support::ShippedDataHas({"Info/manual.rtf"}));
@@ -79,8 +79,8 @@ TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) 
     ASSERT_FALSE(game.Window().empty());
     game.Xdo("windowfocus --sync " + game.Window());
     game.Key("Escape");                         // the main page
-    game.ClickAt(PageX + 445, PageY + 174, 1);  // Help
-    game.ClickAt(PageX + 84, PageY + 394, 1);   // Print manual: the dialog opens
+    game.ClickAt(kPageX + 445, kPageY + 174, 1);  // Help
+    game.ClickAt(kPageX + 84, kPageY + 394, 1);   // Print manual: the dialog opens
     // The game handles its frames while the service is asked.
     EXPECT_TRUE(game.Settle()) << "the game stopped while the print service was asked";
     game.ClickAt(345, 425, 1);  // OK, with the PDF file chosen

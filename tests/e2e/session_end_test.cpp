@@ -33,7 +33,7 @@ namespace {
 using e2etest::Game;
 using testing_support::XvfbDisplay;
 
-constexpr int Origin = 30, Cell = 60, Square = 20;
+constexpr int kOrigin = 30, kCell = 60, kSquare = 20;
 
 game::TBoard ReadTempBoard() {
   game::ResetBoardState();
@@ -72,7 +72,7 @@ class SessionEnd : public ::testing::Test {
   // Places the digit in the empty cell: the last move before the end.
   void PlayOneMove(Game& game) {
     const int i = (digit - 1) % 3, j = (digit - 1) / 3;
-    game.ClickAt(Origin + cellX * Cell + i * Square + Square / 2, Origin + cellY * Cell + j * Square + Square / 2, 1);
+    game.ClickAt(kOrigin + cellX * kCell + i * kSquare + kSquare / 2, kOrigin + cellY * kCell + j * kSquare + kSquare / 2, 1);
   }
 
   testing_support::ScratchDir scratch;

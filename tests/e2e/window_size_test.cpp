@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Origin = 30, Cell = 60, Square = 20;
+constexpr int kOrigin = 30, kCell = 60, kSquare = 20;
 // The board and its frame; the clock beside it changes by itself.
-constexpr int BoardEdge = 580;
+constexpr int kBoardEdge = 580;
 
 TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicksHitTheCellUnderThePointer) {
   ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd"}));
@@ -59,8 +59,8 @@ TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicks
     ASSERT_EQ(after.Width, 1000);
     ASSERT_EQ(after.Height, 750);
     int differing = 0, litOutside = 0;
-    for (int y = 0; y < BoardEdge; ++y) {
-      for (int x = 0; x < BoardEdge; ++x) differing += before.At(x, y) != after.At(x, y);
+    for (int y = 0; y < kBoardEdge; ++y) {
+      for (int x = 0; x < kBoardEdge; ++x) differing += before.At(x, y) != after.At(x, y);
     }
     for (int y = 0; y < 750; ++y) {
       for (int x = 800; x < 1000; ++x) litOutside += after.At(x, y) != 0;
@@ -69,7 +69,7 @@ TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicks
     EXPECT_EQ(litOutside, 0) << "the scene reaches past its 800 pixels";
 
     const int i = (digit - 1) % 3, j = (digit - 1) / 3;
-    game.ClickAt(Origin + ex * Cell + i * Square + Square / 2, Origin + ey * Cell + j * Square + Square / 2, 1);
+    game.ClickAt(kOrigin + ex * kCell + i * kSquare + kSquare / 2, kOrigin + ey * kCell + j * kSquare + kSquare / 2, 1);
     EXPECT_EQ(game.Close(), 0);
   }
   game::ResetBoardState();

@@ -13,7 +13,7 @@ namespace {
 
 const char* const Name = "Sounds\\Default_Place.K5V";
 // The mixer may run at any rate up to 48 kHz, in 16-bit stereo.
-constexpr std::size_t MaxSampleBytes = std::size_t{platform::MaxEventSoundSeconds} * 48000 * 2 * 2;
+constexpr std::size_t kMaxSampleBytes = std::size_t{platform::MaxEventSoundSeconds} * 48000 * 2 * 2;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto header = platform::ReadWavHeader(data, size);
   if (sample != nullptr) {
     fuzzing::Check(header && platform::IsEventSound(*header), "a sample was made of a refused sound");
-    fuzzing::Check(platform::SampleBytes(sample) <= MaxSampleBytes, "a sample longer than an event sound");
+    fuzzing::Check(platform::SampleBytes(sample) <= kMaxSampleBytes, "a sample longer than an event sound");
   }
   sound::FreeSample(sample);
   return 0;

@@ -14,8 +14,8 @@ using namespace game;
 
 namespace {
 
-constexpr int Origin = 30;
-constexpr int Cell = 60;
+constexpr int kOrigin = 30;
+constexpr int kCell = 60;
 
 class HitTest : public ::testing::Test {
  protected:
@@ -25,16 +25,16 @@ class HitTest : public ::testing::Test {
     ResetGameState();
     testing_support::WireQuietly(GameSeams);
     InitBoard();
-    Board.OriginX = Origin;
-    Board.OriginY = Origin;
-    Board.CellSize = Cell;
+    Board.OriginX = kOrigin;
+    Board.OriginY = kOrigin;
+    Board.CellSize = kCell;
     Board.CandidateSize = 20;
     Board.PickerTileSize = 40;
-    Board.BoardPixels = Cell * 9;
+    Board.BoardPixels = kCell * 9;
   }
   static void PointAt(int x, int y) { MousePos = TPoint{x, y}; }
   // The pointer at (ox, oy) inside cell (cx, cy).
-  static void PointInCell(int cx, int cy, int ox, int oy) { PointAt(Origin + cx * Cell + ox, Origin + cy * Cell + oy); }
+  static void PointInCell(int cx, int cy, int ox, int oy) { PointAt(kOrigin + cx * kCell + ox, kOrigin + cy * kCell + oy); }
 };
 
 struct DirectCase {
@@ -60,13 +60,13 @@ TEST_F(HitTest, DirectInputGivesTheCandidateSquareUnderThePointer) {
 }
 
 TEST_F(HitTest, BoardEdgesAndOffBoard) {
-  PointAt(Origin + 9 * Cell - 1, Origin + 9 * Cell - 1);
+  PointAt(kOrigin + 9 * kCell - 1, kOrigin + 9 * kCell - 1);
   UpdateCursor();
   EXPECT_EQ(Board.CursorX, 8);
   EXPECT_EQ(Board.CursorY, 8);
   EXPECT_EQ(Board.CursorDigit, 9);
 
-  const TPoint off[] = {{Origin + 9 * Cell, 100}, {100, Origin + 9 * Cell}, {Origin - 1, 100}, {100, 0}, {-5, -5}};
+  const TPoint off[] = {{kOrigin + 9 * kCell, 100}, {100, kOrigin + 9 * kCell}, {kOrigin - 1, 100}, {100, 0}, {-5, -5}};
   for (const auto& p : off) {
     PlayTimeMs += 16;
     MousePos = p;
@@ -155,7 +155,7 @@ TEST_F(HitTest, FourByFourBoardUsesATwoByTwoGrid) {
   MaxIndex = 3;
   Board.CandidateSize = 30;
   Board.PickerTileSize = 60;
-  Board.BoardPixels = Cell * 4;
+  Board.BoardPixels = kCell * 4;
   PointInCell(1, 1, 45, 45);
   UpdateCursor();
   EXPECT_EQ(Board.CursorDigit, 4);
@@ -170,7 +170,7 @@ TEST_F(HitTest, StripsOutsideTheGridGiveNoDigit) {
   // A 64-pixel cell leaves a 4-pixel strip after three 20-pixel squares.
   Board.CellSize = 64;
   Board.BoardPixels = 64 * 9;
-  PointAt(Origin + 62, Origin + 10);
+  PointAt(kOrigin + 62, kOrigin + 10);
   UpdateCursor();
   EXPECT_EQ(Board.CursorX, 0);
   EXPECT_EQ(Board.CursorDigit, 0);

@@ -26,7 +26,7 @@ using platform::TRect;
 
 namespace {
 
-constexpr std::uint32_t Untouched = C(1, 2, 3);
+constexpr std::uint32_t kUntouched = C(1, 2, 3);
 
 class BoardDrawing : public ::testing::Test {
  protected:
@@ -34,7 +34,7 @@ class BoardDrawing : public ::testing::Test {
     shell::ResetProgramState();
     testing_support::WireQuietly(game::GameSeams);
     SetupScene();
-    Scene.Bitmap.Clear(Untouched);
+    Scene.Bitmap.Clear(kUntouched);
   }
   void TearDown() override {
     shell::ResetProgramState();
@@ -70,7 +70,7 @@ TEST_F(BoardDrawing, BeforeAnySetIsLoadedNothingIsDrawnAndNothingFails) {
   game::CellAt(4, 4).Value = 5;
   EXPECT_NO_THROW(DrawCells(0, 0, 8, 8));
   EXPECT_NO_THROW(RedrawScene());
-  EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(0, 0, 800, 600), Untouched));
+  EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(0, 0, 800, 600), kUntouched));
 }
 
 TEST_F(BoardDrawing, CellShowsItsTileAndTheDigitColumnOfItsState) {
@@ -120,7 +120,7 @@ TEST_F(BoardDrawing, PencilMarksShowOnlyTheMarkedSquares) {
 TEST_F(BoardDrawing, EmptyRangeAndOffBoardIndices) {
   fixture::InstallSkins();
   DrawCells(3, 0, 2, 8);
-  EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(0, 0, 800, 600), Untouched));
+  EXPECT_TRUE(RegionIs(Scene.Bitmap, MakeRect(0, 0, 800, 600), kUntouched));
   EXPECT_THROW(DrawCells(0, 0, 9, 0), platform::ERangeError);
   EXPECT_THROW(DrawCells(-1, 0, 0, 0), platform::ERangeError);
 }
@@ -143,10 +143,10 @@ TEST_F(BoardDrawing, CandidateGridLightsTheHoveredSquare) {
     }
   }
   // A filled cell shows no candidates.
-  Scene.Bitmap.Clear(Untouched);
+  Scene.Bitmap.Clear(kUntouched);
   game::CellAt(4, 4).Value = 3;
   DrawCellCandidates();
-  EXPECT_TRUE(RegionIs(Scene.Bitmap, CellRect(4, 4), Untouched));
+  EXPECT_TRUE(RegionIs(Scene.Bitmap, CellRect(4, 4), kUntouched));
 }
 
 TEST_F(BoardDrawing, FourByFourBoardUsesTwoByTwoGrids) {
@@ -214,7 +214,7 @@ TEST_F(BoardDrawing, ClosingThePickerRestoresCellsAndTheStripsBeyondTheBoard) {
     b.CursorX = static_cast<std::int8_t>(c.cx);
     b.CursorY = static_cast<std::int8_t>(c.cy);
     DrawPicker();
-    Scene.Bitmap.Clear(Untouched);
+    Scene.Bitmap.Clear(kUntouched);
     ClearPickerArea();
     for (int y = std::max(c.cy - 1, 0); y <= std::min(c.cy + 1, 8); ++y) {
       for (int x = std::max(c.cx - 1, 0); x <= std::min(c.cx + 1, 8); ++x) {
@@ -247,7 +247,7 @@ TEST_F(BoardDrawing, RestoreBackCopiesTheSameRectangleAndClipsAtTheEdges) {
   for (int y = 200; y < 205; ++y) {
     for (int x = 100; x < 110; ++x) ASSERT_EQ(Scene.Bitmap.Pixel(x, y), fixture::BackColor(x, y));
   }
-  EXPECT_EQ(Scene.Bitmap.Pixel(99, 200), Untouched);
+  EXPECT_EQ(Scene.Bitmap.Pixel(99, 200), kUntouched);
   EXPECT_NO_THROW(RestoreBack(-20, -20, 5, 5));
   EXPECT_NO_THROW(RestoreBack(790, 590, 900, 700));
   EXPECT_EQ(Scene.Bitmap.Pixel(799, 599), fixture::BackColor(799, 599));

@@ -18,8 +18,8 @@ using platform::TBitmap32;
 
 namespace {
 
-constexpr std::uint32_t White = Color32(255, 255, 255);
-constexpr std::uint32_t Black = Color32(0, 0, 0);
+constexpr std::uint32_t kWhite = Color32(255, 255, 255);
+constexpr std::uint32_t kBlack = Color32(0, 0, 0);
 
 class PrintPage : public ::testing::Test {
  public:
@@ -63,17 +63,17 @@ TEST_F(PrintPage, PlacesThePictureAsTheWorkedExamplesSay) {
     TBitmap32 page = Render(c.solution, false, false);
     ASSERT_EQ(page.Width(), 620);
     ASSERT_EQ(page.Height(), 877);
-    EXPECT_EQ(page.Pixel(c.left, c.top), Black);  // the frame's corner
-    EXPECT_EQ(page.Pixel(c.left - 1, c.top), White);
-    EXPECT_EQ(page.Pixel(c.left, c.top - 1), White);
+    EXPECT_EQ(page.Pixel(c.left, c.top), kBlack);  // the frame's corner
+    EXPECT_EQ(page.Pixel(c.left - 1, c.top), kWhite);
+    EXPECT_EQ(page.Pixel(c.left, c.top - 1), kWhite);
     // The frame's right edge runs four pixels past the bottom line.
-    EXPECT_EQ(page.Pixel(c.left + 9 * 50 + 3, c.top + 9 * 50 + 3), Black);
-    EXPECT_EQ(page.Pixel(c.left + 9 * 50 + 4, c.top + 9 * 50 + 3), White);
+    EXPECT_EQ(page.Pixel(c.left + 9 * 50 + 3, c.top + 9 * 50 + 3), kBlack);
+    EXPECT_EQ(page.Pixel(c.left + 9 * 50 + 4, c.top + 9 * 50 + 3), kWhite);
     // The three text lines at 456, 474 and 492 of the picture, nothing above.
     for (int line : {456, 474, 492})
       EXPECT_TRUE(HasInk(page, c.left + 3, c.top + line, c.left + 60, c.top + line + 16));
     EXPECT_FALSE(HasInk(page, c.left + 3, c.top + 454, c.left + 200, c.top + 456));
-    EXPECT_EQ(page.Pixel(c.left + 503, c.top + c.height - 1), White);
+    EXPECT_EQ(page.Pixel(c.left + 503, c.top + c.height - 1), kWhite);
   }
   TBitmap32 page = Render(true, false, false);
   // The board's top-left cell (a clue, digit 1) lands in the block's bottom-right corner.
@@ -83,7 +83,7 @@ TEST_F(PrintPage, PlacesThePictureAsTheWorkedExamplesSay) {
   int column = KindOf(8, 8) == CellKind::Clue ? 0 : 1;
   EXPECT_EQ(page.Pixel(58 + 323 + 10, 83 + 509 + 10), SolutionColor(column, sol));
   EXPECT_TRUE(HasInk(page, 58 + 323, 83 + 489, 58 + 400, 83 + 505));  // the caption
-  EXPECT_EQ(page.Pixel(58 + 323, 83 + 508), Black);                   // the block's frame
+  EXPECT_EQ(page.Pixel(58 + 323, 83 + 508), kBlack);                   // the block's frame
 }
 
 // The second text line is a line of the game texts; an empty one is left out
@@ -141,8 +141,8 @@ TEST_F(PrintPage, SmallBoardHasTwoByTwoBoxesAndMarks) {
   int w = 60 * 5 + 4, h = 24 * 4 + w + 26;
   int left = (620 - w) / 2, top = (877 - h) / 2;
   int mid = top + 2 + 30;  // inside the first row of cells
-  for (int x : {0, 3, 120, 123, 240, 243}) EXPECT_EQ(page.Pixel(left + x, mid), Black) << x;
-  for (int x : {4, 62, 119, 124, 182}) EXPECT_NE(page.Pixel(left + x, mid), Black) << x;
+  for (int x : {0, 3, 120, 123, 240, 243}) EXPECT_EQ(page.Pixel(left + x, mid), kBlack) << x;
+  for (int x : {4, 62, 119, 124, 182}) EXPECT_NE(page.Pixel(left + x, mid), kBlack) << x;
   // Cell (1,0) is empty: its four marks on a 2x2 grid of 30-pixel squares.
   ASSERT_EQ(KindOf(1, 0), CellKind::Empty);
   for (int k = 1; k <= 4; ++k) {

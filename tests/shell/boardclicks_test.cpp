@@ -15,7 +15,7 @@ namespace {
 enum class Mode { Direct, PickerClosed, PickerOpen };
 enum class Kind { Empty, Filled, Clue };
 
-constexpr int CX = 4, CY = 4;
+constexpr int kCX = 4, kCY = 4;
 
 class BoardClicks : public ShellTest {
  protected:
@@ -28,14 +28,14 @@ class BoardClicks : public ShellTest {
         c.Value = c.Solution;
       }
     }
-    game::Board.Cells[CX][CY].Value = 0;
+    game::Board.Cells[kCX][kCY].Value = 0;
     game::Board.Cells[0][8].Value = 0;  // a second hole: one placement cannot solve
     // RecalcBoard redraws every cell: one word for the whole redraw.
     game::GameSeams.DrawCells = [this](int, int, int, int) {
       if (log.empty() || log.back() != "Recalc") log.push_back("Recalc");
     };
-    game::Board.CursorX = CX;
-    game::Board.CursorY = CY;
+    game::Board.CursorX = kCX;
+    game::Board.CursorY = kCY;
   }
   void Arrange(Mode mode, Kind kind, int digit) {
     game::Board.PickerInput = mode != Mode::Direct;
@@ -45,7 +45,7 @@ class BoardClicks : public ShellTest {
     c.Value = kind == Kind::Empty ? 0 : 3;
     c.Given = kind == Kind::Clue ? 1 : 0;
   }
-  static game::TCell& Cell() { return game::Board.Cells[CX][CY]; }
+  static game::TCell& Cell() { return game::Board.Cells[kCX][kCY]; }
 };
 
 struct ClickCase {
@@ -159,9 +159,9 @@ struct GateCase {
 
 TEST_F(BoardClicks, ClicksActOnlyWhilePlayingWithTheMenuHidden) {
   const GateCase cases[] = {
-      {"menu shown", true, game::GamePlaying, false, CX, false},
-      {"menu opened and closed", false, game::GameInMenu, false, CX, true},
-      {"solved", false, game::GamePlaying, true, CX, true},
+      {"menu shown", true, game::GamePlaying, false, kCX, false},
+      {"menu opened and closed", false, game::GameInMenu, false, kCX, true},
+      {"solved", false, game::GamePlaying, true, kCX, true},
       {"off the board", false, game::GamePlaying, false, -1, true},
   };
   for (const auto& c : cases) {
@@ -185,7 +185,7 @@ TEST_F(BoardClicks, ClicksActOnlyWhilePlayingWithTheMenuHidden) {
 }
 
 TEST_F(BoardClicks, SolvingPlacementStartsTheFadeWithItsSound) {
-  const int digit = testing_support::FixtureSolutionDigit(CX, CY);
+  const int digit = testing_support::FixtureSolutionDigit(kCX, kCY);
   for (bool record : {false, true}) {
     for (bool sound : {true, false}) {
       SetUp();

@@ -17,15 +17,15 @@ namespace splash {
 
 namespace {
 
-constexpr int Width = 350;
-constexpr int Height = 240;
-constexpr int Cell = 14;
-constexpr int Thick = 2;
+constexpr int kWidth = 350;
+constexpr int kHeight = 240;
+constexpr int kCell = 14;
+constexpr int kThick = 2;
 // Nine cells and the closing thick line.
-constexpr int GridSide = 9 * Cell + Thick;
+constexpr int kGridSide = 9 * kCell + kThick;
 // The margin the grid keeps to the picture's edges and the texts to the grid.
-constexpr int Margin = 20;
-constexpr int NoteGap = 14;
+constexpr int kMargin = 20;
+constexpr int kNoteGap = 14;
 
 bool Inside(const Box& b, int width, int height) {
   return b.left >= 0 && b.top >= 0 && b.left + b.width <= width && b.top + b.height <= height;
@@ -39,15 +39,15 @@ bool Overlaps(const Box& a, const Box& b) {
 
 Composition Compose(int titleWidth, int titleHeight, int noteWidth, int noteHeight) {
   Composition c;
-  c.width = Width;
-  c.height = Height;
-  c.grid = {Width - Margin - GridSide, (Height - GridSide) / 2, GridSide, GridSide};
+  c.width = kWidth;
+  c.height = kHeight;
+  c.grid = {kWidth - kMargin - kGridSide, (kHeight - kGridSide) / 2, kGridSide, kGridSide};
   // The texts are centred in the room left of the grid, as one block.
-  const int room = c.grid.left - Margin / 2;
-  const int block = titleHeight + NoteGap + noteHeight;
-  const int top = (Height - block) / 2;
+  const int room = c.grid.left - kMargin / 2;
+  const int block = titleHeight + kNoteGap + noteHeight;
+  const int top = (kHeight - block) / 2;
   c.title = {(room - titleWidth) / 2, top, titleWidth, titleHeight};
-  c.note = {(room - noteWidth) / 2, top + titleHeight + NoteGap, noteWidth, noteHeight};
+  c.note = {(room - noteWidth) / 2, top + titleHeight + kNoteGap, noteWidth, noteHeight};
   return c;
 }
 

@@ -32,8 +32,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Pictures above this size would only slow the fuzzing down.
-constexpr std::uintmax_t MaxSeedBytes = 8 * 1024;
-constexpr std::size_t TuneSeedBytes = 16 * 1024;
+constexpr std::uintmax_t kMaxSeedBytes = 8 * 1024;
+constexpr std::size_t kTuneSeedBytes = 16 * 1024;
 
 fs::path outRoot;
 int written = 0;
@@ -69,7 +69,7 @@ void SeedFromDatas(const fs::path& datas) {
     }
     const std::string ext = platform::LowerCase(entry.path().extension().string());
     const std::string name = platform::LowerCase(entry.path().filename().string());
-    const bool small = entry.file_size() <= MaxSeedBytes;
+    const bool small = entry.file_size() <= kMaxSeedBytes;
     if (ext == ".txt" && logical.rfind("Langs\\", 0) == 0) {
       const Bytes plain = Decoded(logical);
       Seed("coded_text", logical, plain);
@@ -94,14 +94,14 @@ void SeedFromDatas(const fs::path& datas) {
       Seed("bmp_picture", logical, Decoded(logical));
     } else if (ext == ".k5g" && small) {
       Seed("jpeg_picture", logical, Decoded(logical));
-    } else if (ext == ".k5v" && logical.rfind("Sounds\\Default_", 0) == 0 && entry.file_size() <= 2 * MaxSeedBytes) {
+    } else if (ext == ".k5v" && logical.rfind("Sounds\\Default_", 0) == 0 && entry.file_size() <= 2 * kMaxSeedBytes) {
       Seed("event_sound", logical, Decoded(logical));
     } else if (ext == ".ogg") {
       // The headers and the first pages: enough to open, small enough to fuzz
       // fast; one whole tune besides.
       Bytes tune = Decoded(logical);
       if (name == "autumn.ogg") Seed("tune", logical + ".whole", tune);
-      tune.resize(std::min<std::size_t>(tune.size(), TuneSeedBytes));
+      tune.resize(std::min<std::size_t>(tune.size(), kTuneSeedBytes));
       Seed("tune", logical, tune);
     }
   }
