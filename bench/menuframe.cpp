@@ -45,6 +45,7 @@
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "sound/soundstart.h"
+#include "tests/support/inprocess_game.h"
 
 namespace fs = std::filesystem;
 
@@ -56,16 +57,7 @@ std::string Driver() {
 }
 
 fs::path ProgramFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("kelvane-menubench-" + std::to_string(getpid()));
-    fs::remove_all(f);
-    fs::create_directories(f / "DATAS");
-    fs::copy(KELVANE_DATAS_DIR, f / "DATAS", fs::copy_options::recursive);
-    for (const char* name : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT"}) fs::remove(f / "DATAS" / name);
-    fs::remove_all(f / "DATAS" / "SAVED");
-    fs::create_directories(f / "DATAS" / "SAVED");
-    return f;
-  }();
+  static const fs::path folder = testing_support::ProgramFolderInTemp("kelvane-menubench-");
   return folder;
 }
 
@@ -75,16 +67,7 @@ void StartGame() {
   static bool started = false;
   if (started) return;
   started = true;
-  int exitCode = 0;
-  if (!shell::RunStartupChecksIn(ProgramFolder(), exitCode)) std::abort();
-  shell::InstallSubsystems();
-  shell::ShowLoadingPicture();
-  shell::OpenMainWindow();
-  shell::FormCreate();
-  shell::FreeLoadingPicture();
-  platform::ShowMainWindow();
-  shell::IdleLoop();
-  shell::Calls.PresentScene();
+  if (!testing_support::StartToFirstFrame(ProgramFolder())) std::abort();
   if (shell::MenuVisible) {
     shell::EditedName = "Ann";
     shell::Button1Click(shell::MenuForm().Button1);
@@ -260,9 +243,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  shell::QuitGame();
-  platform::ReleasePresenter();
-  platform::StopVideo();
+  testing_support::StopGame();
   fs::remove_all(ProgramFolder());
   return 0;
 }

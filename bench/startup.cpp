@@ -8,7 +8,6 @@
 // and GNOME Sudoku, is bench_whole_process's to measure. The start-up is
 // compared with reading and decoding every data file once (its baseline in the
 // same run); the idle load is itself a ratio: processor time over wall time.
-#include "shell/menunav.h"
 #include "shell/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +35,7 @@
 #include "shell/frameloop.h"
 #include "shell/keyboard.h"
 #include "shell/mainform.h"
+#include "shell/menunav.h"
 #include "shell/menustate.h"
 #include "shell/programstate.h"
 #include "shell/scenebuttons.h"
@@ -43,6 +43,7 @@
 #include "shell/splash.h"
 #include "shell/wiring.h"
 #include "sound/soundstart.h"
+#include "tests/support/inprocess_game.h"
 
 namespace fs = std::filesystem;
 
@@ -50,42 +51,17 @@ namespace {
 
 // A program folder in /tmp holding a copy of the built DATAS.
 fs::path ProgramFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("kelvane-bench-" + std::to_string(getpid()));
-    fs::remove_all(f);
-    fs::create_directories(f);
-    fs::copy(KELVANE_DATAS_DIR, f / "DATAS", fs::copy_options::recursive);
-    return f;
-  }();
+  static const fs::path folder = testing_support::ProgramFolderInTemp("kelvane-bench-");
   return folder;
 }
 
-void ResetAll() {
-  shell::ResetProgramState();
-  fs::remove_all(ProgramFolder() / "DATAS" / "SAVED");
-  fs::create_directories(ProgramFolder() / "DATAS" / "SAVED");
-  for (const char* f : {"FIRSTINT.CFG", "GAME.CFG", "HISCORE.TXT"}) fs::remove(ProgramFolder() / "DATAS" / f);
-}
-
-// The program's own start, as far as the first frame on the screen.
 void StartToFirstFrame() {
-  int exitCode = 0;
-  if (!shell::RunStartupChecksIn(ProgramFolder(), exitCode)) std::abort();
-  shell::InstallSubsystems();
-  shell::ShowLoadingPicture();
-  shell::OpenMainWindow();
-  shell::FormCreate();
-  shell::FreeLoadingPicture();
-  platform::ShowMainWindow();
-  shell::IdleLoop();
-  shell::Calls.PresentScene();
+  if (!testing_support::StartToFirstFrame(ProgramFolder())) std::abort();
 }
 
 void Stop() {
-  shell::QuitGame();
-  platform::ReleasePresenter();
-  platform::StopVideo();
-  ResetAll();
+  testing_support::StopGame();
+  testing_support::ClearPlayerFiles(ProgramFolder());
 }
 
 double CpuSeconds() {

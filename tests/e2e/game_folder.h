@@ -33,6 +33,16 @@ inline void CopyFreshGameFolder(const std::filesystem::path& folder, const std::
   datafiles::FileKey = datafiles::DefaultFileKey;
 }
 
+// Reads the current data folder's settings files back through the game's own
+// readers, as its next start does, into datafiles' globals.
+inline void ReadStoredSettings() {
+  datafiles::ResetGlobals();
+  datafiles::SoundAvailable = true;
+  datafiles::LoadFirstIntCfg();
+  bool picker = false;
+  datafiles::LoadGameConfig(picker);
+}
+
 // In the current data folder: settings in a window, English, and a new puzzle
 // saved as the game in play of `player`.
 inline void SaveGameInPlay(const std::string& player) {

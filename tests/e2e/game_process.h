@@ -16,6 +16,10 @@
 #include <string>
 #include <thread>
 
+#include "tests/e2e/game_folder.h"
+#include "tests/shell/xvfb_display.h"
+#include "tests/support/test_support.h"
+
 namespace e2etest {
 
 namespace fs = std::filesystem;
@@ -107,6 +111,17 @@ class Game {
   // Returns once the game has handled everything it had received before the
   // call: the frame after the next one began its poll after this call.
   bool Settle() { return WaitFrame(Frame() + 2); }
+  // Gives the main window the keyboard focus; false when no window came.
+  bool Focus() {
+    if (Window().empty()) return false;
+    Xdo("windowfocus --sync " + window_);
+    return true;
+  }
+  // Answers the name page a first start opens: the name, then Enter.
+  void EnterName(const std::string& name) {
+    Type(name);
+    Key("Return");
+  }
   std::string Xdo(const std::string& args) { return Run("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
   // The X server may deliver synthetic input after xdotool has returned, so
   // each input waits for the game to have taken it, then for one more frame.
@@ -175,6 +190,22 @@ class Game {
   std::string window_;
   pid_t pid_ = -1;
   int status_ = -1;
+};
+
+// A run from a first start: a copy of the game holding none of the files it
+// writes, in a scratch folder that is the current one, on an X display of its own.
+class FirstStartRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display_.Started());
+    CopyFreshGameFolder(scratch_.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
+  }
+  const fs::path& Folder() const { return scratch_.Path(); }
+  std::string Display() const { return display_.Name(); }
+
+ private:
+  testing_support::XvfbDisplay display_{"1024x768x24"};
+  testing_support::ScratchDir scratch_;
 };
 
 }  // namespace e2etest

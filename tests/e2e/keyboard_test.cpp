@@ -7,13 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "datafiles/config.h"
-#include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
-#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
-#include "tests/shell/xvfb_display.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
@@ -21,11 +16,7 @@ using e2etest::Game;
 namespace fs = std::filesystem;
 
 std::string StoredTune() {
-  datafiles::ResetGlobals();
-  datafiles::SoundAvailable = true;
-  datafiles::LoadFirstIntCfg();
-  bool picker = false;
-  datafiles::LoadGameConfig(picker);
+  e2etest::ReadStoredSettings();
   return datafiles::MusicName;
 }
 
@@ -39,22 +30,17 @@ std::vector<std::string> Tunes(const fs::path& datas) {
   return names;
 }
 
-TEST(KeyboardEndToEnd, TheOptionsAndTheQuitPageAreUsedByKeysAlone) {
-  testing_support::XvfbDisplay display("1024x768x24");
-  ASSERT_TRUE(display.Started());
-  testing_support::ScratchDir scratch;
-  e2etest::CopyFreshGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
+class KeyboardEndToEnd : public e2etest::FirstStartRun {};
 
+TEST_F(KeyboardEndToEnd, TheOptionsAndTheQuitPageAreUsedByKeysAlone) {
   // The first start asks for a name; the close keeps it and the game.
   {
-    Game game(scratch.Path(), display.Name());
-    ASSERT_FALSE(game.Window().empty());
-    game.Xdo("windowfocus --sync " + game.Window());
-    game.Type("Eve");
-    game.Key("Return");
+    Game game(Folder(), Display());
+    ASSERT_TRUE(game.Focus());
+    game.EnterName("Eve");
     ASSERT_EQ(game.Close(), 0);
   }
-  const std::vector<std::string> tunes = Tunes(scratch.Path() / "DATAS");
+  const std::vector<std::string> tunes = Tunes(Folder() / "DATAS");
   const std::string before = StoredTune();
   ASSERT_GE(tunes.size(), 2u);
   // Down selects the tune after the one set, or the first when none is.
@@ -63,9 +49,8 @@ TEST(KeyboardEndToEnd, TheOptionsAndTheQuitPageAreUsedByKeysAlone) {
   const std::string expected = at == tunes.end() ? tunes.front() : *(at + 1);
 
   {
-    Game game(scratch.Path(), display.Name());
-    ASSERT_FALSE(game.Window().empty());
-    game.Xdo("windowfocus --sync " + game.Window());
+    Game game(Folder(), Display());
+    ASSERT_TRUE(game.Focus());
     game.Key("Escape");                           // the main page, its level-down button focused
     for (int i = 0; i < 4; ++i) game.Key("Tab");  // >, New game, Continue, Options
     game.Key("Return");

@@ -5,15 +5,9 @@
 // those choices, and the next start runs with them.
 #include <gtest/gtest.h>
 
-#include "datafiles/config.h"
-#include "datafiles/encrypt.h"
 #include "datafiles/globals.h"
-#include "platform/files.h"
-#include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
-#include "tests/shell/xvfb_display.h"
 #include "tests/support/shipped_data.h"
-#include "tests/support/test_support.h"
 #include "toolkit/skin_controls.h"
 
 namespace {
@@ -32,13 +26,20 @@ struct Settings {
 };
 
 Settings ReadSettings() {
-  datafiles::ResetGlobals();
-  datafiles::SoundAvailable = true;
-  datafiles::LoadFirstIntCfg();
-  bool picker = false;
-  datafiles::LoadGameConfig(picker);
+  e2etest::ReadStoredSettings();
   return {datafiles::Language, datafiles::PlayerName, datafiles::BackName,
           datafiles::FontName, datafiles::MusicName,  datafiles::MusicVolume};
+}
+
+// The settings the test chooses on the options page.
+void ExpectTheChoices(const Settings& stored, const char* when) {
+  SCOPED_TRACE(when);
+  EXPECT_EQ(stored.player, "Eve");
+  EXPECT_EQ(stored.language, 1);
+  EXPECT_EQ(stored.digits, "Script");
+  EXPECT_EQ(stored.back, "Sand");
+  EXPECT_EQ(stored.music, "Meadow");
+  EXPECT_EQ(stored.volume, 100);
 }
 
 // The centre of row `row` of a list box at (left, top) of the options page.
@@ -52,19 +53,14 @@ int VolumeBarX(int volume) {
   return kPageX + 212 + toolkit::TSkinTrackBar::ThumbWidth / 2 + (volume * usable + 127) / 255;
 }
 
-TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextStart) {
-  ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Sand.crd"}));
-  testing_support::XvfbDisplay display("1024x768x24");
-  ASSERT_TRUE(display.Started());
-  testing_support::ScratchDir scratch;
-  e2etest::CopyFreshGameFolder(scratch.Path(), KELVANE_BIN_DIR "/kelvane", KELVANE_DATAS_DIR);
+class OptionsEndToEnd : public e2etest::FirstStartRun {};
 
+TEST_F(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextStart) {
+  ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Sand.crd"}));
   {
-    Game game(scratch.Path(), display.Name());
-    ASSERT_FALSE(game.Window().empty());
-    game.Xdo("windowfocus --sync " + game.Window());
-    game.Type("Eve");  // the name page is open and typing is on
-    game.Key("Return");
+    Game game(Folder(), Display());
+    ASSERT_TRUE(game.Focus());
+    game.EnterName("Eve");  // the name page is open and typing is on
     // Esc stays closed after the name page, as the keyboard's rules say: the
     // scene's menu button opens the main page.
     // A scene button acts in the frame after its press: hold it a moment.
@@ -86,29 +82,17 @@ TEST(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextSta
     EXPECT_EQ(game.WaitExit(), 0);
   }
 
-  const Settings stored = ReadSettings();
-  EXPECT_EQ(stored.player, "Eve");
-  EXPECT_EQ(stored.language, 1);
-  EXPECT_EQ(stored.digits, "Script");
-  EXPECT_EQ(stored.back, "Sand");
-  EXPECT_EQ(stored.music, "Meadow");
-  EXPECT_EQ(stored.volume, 100);
+  ExpectTheChoices(ReadSettings(), "after the options page");
 
   // The next start runs with them: no name page, and its own shutdown writes
   // the same settings back.
   {
-    Game game(scratch.Path(), display.Name());
+    Game game(Folder(), Display());
     ASSERT_FALSE(game.Window().empty());
     game.Settle();
     EXPECT_EQ(game.Close(), 0);
   }
-  const Settings again = ReadSettings();
-  EXPECT_EQ(again.player, "Eve");
-  EXPECT_EQ(again.language, 1);
-  EXPECT_EQ(again.digits, "Script");
-  EXPECT_EQ(again.back, "Sand");
-  EXPECT_EQ(again.music, "Meadow");
-  EXPECT_EQ(again.volume, 100);
+  ExpectTheChoices(ReadSettings(), "after the next start");
 }
 
 }  // namespace

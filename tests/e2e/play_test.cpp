@@ -24,6 +24,7 @@
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/green_board.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
@@ -32,8 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using e2etest::Game;
-
-constexpr int kOrigin = 30, kCell = 60, kSquare = 20;
 
 struct Snapshot {
   game::TBoard board;
@@ -50,11 +49,7 @@ Snapshot ReadTemp() {
   return {game::Board, game::PlayTimeMs, datafiles::PlayerName, game::HintCounter};
 }
 
-// Centre of the candidate square of `digit` in cell (x, y).
-std::pair<int, int> SquareOf(int x, int y, int digit) {
-  const int i = (digit - 1) % 3, j = (digit - 1) / 3;
-  return {kOrigin + x * kCell + i * kSquare + kSquare / 2, kOrigin + y * kCell + j * kSquare + kSquare / 2};
-}
+using testing_support::CandidateSquareCentre;
 
 TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
   ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd", "SUDOKUS"}));
@@ -88,13 +83,12 @@ TEST(PlayEndToEnd, ClicksAndAHintAreSavedAndResumed) {
 
   {
     Game game(scratch.Path(), display.Name());
-    ASSERT_FALSE(game.Window().empty());
-    game.Xdo("windowfocus --sync " + game.Window());
-    auto [px, py] = SquareOf(ex, ey, digit);
+    ASSERT_TRUE(game.Focus());
+    auto [px, py] = CandidateSquareCentre(ex, ey, digit);
     game.ClickAt(px, py, 1);
-    auto [qx, qy] = SquareOf(mx, my, mark);
+    auto [qx, qy] = CandidateSquareCentre(mx, my, mark);
     game.ClickAt(qx, qy, 3);
-    auto [rx, ry] = SquareOf(cx, cy, 1);
+    auto [rx, ry] = CandidateSquareCentre(cx, cy, 1);
     game.ClickAt(rx, ry, 1);
     game.Key("h");
     EXPECT_EQ(game.Close(), 0);

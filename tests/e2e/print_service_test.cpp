@@ -76,8 +76,7 @@ TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) 
     Game game(scratch.Path(), display.Name());
     if (!oldHome.empty()) setenv("HOME", oldHome.c_str(), 1);
     unsetenv("CUPS_SERVER");
-    ASSERT_FALSE(game.Window().empty());
-    game.Xdo("windowfocus --sync " + game.Window());
+    ASSERT_TRUE(game.Focus());
     game.Key("Escape");                         // the main page
     game.ClickAt(kPageX + 445, kPageY + 174, 1);  // Help
     game.ClickAt(kPageX + 84, kPageY + 394, 1);   // Print manual: the dialog opens

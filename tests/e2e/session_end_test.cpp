@@ -23,6 +23,7 @@
 #include "tests/e2e/game_folder.h"
 #include "tests/e2e/game_process.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/green_board.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
@@ -32,8 +33,6 @@ namespace {
 
 using e2etest::Game;
 using testing_support::XvfbDisplay;
-
-constexpr int kOrigin = 30, kCell = 60, kSquare = 20;
 
 game::TBoard ReadTempBoard() {
   game::ResetBoardState();
@@ -71,8 +70,8 @@ class SessionEnd : public ::testing::Test {
   void TearDown() override { shell::ResetProgramState(); }
   // Places the digit in the empty cell: the last move before the end.
   void PlayOneMove(Game& game) {
-    const int i = (digit - 1) % 3, j = (digit - 1) / 3;
-    game.ClickAt(kOrigin + cellX * kCell + i * kSquare + kSquare / 2, kOrigin + cellY * kCell + j * kSquare + kSquare / 2, 1);
+    const auto [x, y] = testing_support::CandidateSquareCentre(cellX, cellY, digit);
+    game.ClickAt(x, y, 1);
   }
 
   testing_support::ScratchDir scratch;
@@ -102,8 +101,7 @@ TEST_F(SessionEnd, EachWayTheSessionEndsSavesTheLastMove) {
     XvfbDisplay display("1024x768x24");
     ASSERT_TRUE(display.Started());
     Game game(scratch.Path(), display.Name(), errors);
-    ASSERT_FALSE(game.Window().empty()) << ending.what;
-    game.Xdo("windowfocus --sync " + game.Window());
+    ASSERT_TRUE(game.Focus()) << ending.what;
     PlayOneMove(game);
     game.Settle();  // the move's frame is drawn before the end comes
     ending.end(game, display);

@@ -15,6 +15,7 @@
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/window_picture.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/green_board.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kOrigin = 30, kCell = 60, kSquare = 20;
 // The board and its frame; the clock beside it changes by itself.
 constexpr int kBoardEdge = 580;
 
@@ -68,8 +68,8 @@ TEST(WindowSizeEndToEnd, AWindowResizedFromOutsideShowsTheSceneUnscaledAndClicks
     EXPECT_EQ(differing, 0) << "the board is no longer where it was, pixel for pixel";
     EXPECT_EQ(litOutside, 0) << "the scene reaches past its 800 pixels";
 
-    const int i = (digit - 1) % 3, j = (digit - 1) / 3;
-    game.ClickAt(kOrigin + ex * kCell + i * kSquare + kSquare / 2, kOrigin + ey * kCell + j * kSquare + kSquare / 2, 1);
+    const auto [x, y] = testing_support::CandidateSquareCentre(ex, ey, digit);
+    game.ClickAt(x, y, 1);
     EXPECT_EQ(game.Close(), 0);
   }
   game::ResetBoardState();

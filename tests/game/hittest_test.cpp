@@ -8,14 +8,15 @@
 #include "game/seams.h"
 #include "game/state.h"
 #include "platform/errors.h"
+#include "tests/support/green_board.h"
 #include "tests/support/test_seams.h"
 
 using namespace game;
 
 namespace {
 
-constexpr int kOrigin = 30;
-constexpr int kCell = 60;
+constexpr int kOrigin = testing_support::kBoardOrigin;
+constexpr int kCell = testing_support::kBoardCell;
 
 class HitTest : public ::testing::Test {
  protected:
@@ -28,7 +29,7 @@ class HitTest : public ::testing::Test {
     Board.OriginX = kOrigin;
     Board.OriginY = kOrigin;
     Board.CellSize = kCell;
-    Board.CandidateSize = 20;
+    Board.CandidateSize = testing_support::kCandidateSquare;
     Board.PickerTileSize = 40;
     Board.BoardPixels = kCell * 9;
   }

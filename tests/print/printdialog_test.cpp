@@ -76,20 +76,24 @@ class PrintDialog : public ::testing::Test {
     shell::ResetProgramState();
   }
   static TSkinPrintDialog& Dialog() { return shell::MenuForm().PrintDialog1; }
+  // Shows `d` on the test's queues for a PDF file, counting its answers.
+  void ShowCounting(TSkinPrintDialog& d) {
+    d.OnConfirm = [this] { ++confirmed; };
+    d.OnCancel = [this] { ++cancelled; };
+    d.FileName = "/tmp/x.pdf";
+    d.Execute(Queues());
+  }
 
   testing_support::ScratchDir scratch;
   print_fixture::Strips strips;
+  int confirmed = 0, cancelled = 0;
 };
 
 }  // namespace
 
 TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheMouse) {
   TSkinPrintDialog d;
-  int confirmed = 0, cancelled = 0;
-  d.OnConfirm = [&] { ++confirmed; };
-  d.OnCancel = [&] { ++cancelled; };
-  d.FileName = "/tmp/x.pdf";
-  d.Execute(Queues());
+  ShowCounting(d);
   EXPECT_TRUE(d.Visible());
   EXPECT_EQ(d.ItemIndex(), 1);  // the default queue
   Click(d, d.RowRect(0));
@@ -126,11 +130,7 @@ TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheMouse) {
 
 TEST_F(PrintDialog, ChoosesTheDestinationAndCopiesWithTheKeyboard) {
   TSkinPrintDialog d;
-  int confirmed = 0, cancelled = 0;
-  d.OnConfirm = [&] { ++confirmed; };
-  d.OnCancel = [&] { ++cancelled; };
-  d.FileName = "/tmp/x.pdf";
-  d.Execute(Queues());
+  ShowCounting(d);
   EXPECT_EQ(d.FocusedPart(), TSkinPrintDialog::TPart::Destinations);
   Key(d, platform::VK_UP);
   Key(d, platform::VK_UP);  // stays at the first

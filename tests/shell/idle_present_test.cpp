@@ -32,6 +32,7 @@
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "sound/soundstart.h"
+#include "tests/support/inprocess_game.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_support.h"
 
@@ -43,25 +44,15 @@ class IdlePresent : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testing_support::ShippedDataHas({"Graphics/Backs/Green.crd"}));
-    fs::copy(KELVANE_DATAS_DIR, scratch_.Path() / "DATAS", fs::copy_options::recursive);
-    int exitCode = 0;
-    ASSERT_TRUE(shell::RunStartupChecksIn(scratch_.Path(), exitCode));
-    shell::InstallSubsystems();
-    shell::OpenMainWindow();
-    shell::FormCreate();
-    platform::ShowMainWindow();
+    testing_support::CopyBuiltData(scratch_.Path());
+    ASSERT_TRUE(testing_support::StartToFirstFrame(scratch_.Path()));
     // A first start opens the name page; the player has typed a name and plays.
     if (shell::MenuVisible) shell::ToggleMenu(false);
     game::GameState = game::GamePlaying;
     started_ = true;
   }
 
-  void TearDown() override {
-    if (started_) shell::QuitGame();
-    platform::ReleasePresenter();
-    platform::StopVideo();
-    shell::ResetProgramState();
-  }
+  void TearDown() override { testing_support::StopGame(started_); }
 
   // One frame of the message loop: the frame loop, then its repaint.
   static void Frame() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "skin_panel_fixture.h"
 #include "toolkit/skin_lists.h"
 #include "toolkit/skin_panel.h"
 
@@ -14,27 +15,10 @@ using namespace platform;
 using namespace toolkit;
 
 // A panel at (100, 50) with one control of each kind that takes input.
-class SkinControlsTest : public ::testing::Test {
+class SkinControlsTest : public toolkit_test::SkinPanelFixture {
  public:
   void SetUp() override {
-    panel.Left = 100;
-    panel.Top = 50;
-    panel.Width = 400;
-    panel.Height = 300;
-    panel.Visible = panel.Enabled = true;
-    button.SetBounds(10, 30, 100, 28);
-    check.SetBounds(10, 70, 120, 20);
-    radioA.SetBounds(10, 100, 120, 20);
-    radioB.SetBounds(140, 100, 120, 20);
-    other.SetBounds(270, 100, 120, 20);
-    radioA.Radio = radioB.Radio = other.Radio = true;
-    radioA.GroupIndex = radioB.GroupIndex = 1;
-    other.GroupIndex = 2;
-    list.SetBounds(10, 130, 150, 82);  // four rows of 20
-    list.SetItemHeight(20);
-    track.SetBounds(180, 130, 113, 22);  // 100 pixels of travel
-    track.SetMaxValue(100);
-    label.SetBounds(180, 170, 100, 20);
+    PlaceControls();
     for (TSkinControl* c : std::initializer_list<TSkinControl*>{&button, &check, &radioA, &radioB, &other, &list, &track, &label}) {
       panel.Add(*c);
       const std::string name = c->Name;
@@ -59,14 +43,6 @@ class SkinControlsTest : public ::testing::Test {
   void Fill(int n) {
     for (int i = 0; i < n; ++i) list.Add("item" + std::to_string(i));
   }
-
-  TSkinPanel panel;
-  TSkinButton button{"button"};
-  TSkinCheckRadioBox check{"check"}, radioA{"radioA"}, radioB{"radioB"}, other{"other"};
-  TSkinListBox list{"list"};
-  TSkinTrackBar track{"track"};
-  TSkinLabel label{"label"};
-  std::vector<std::string> log;
 };
 
 struct EventCase {

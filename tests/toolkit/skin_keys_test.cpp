@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "skin_panel_fixture.h"
 #include "toolkit/skin_lists.h"
 #include "toolkit/skin_panel.h"
 
@@ -18,27 +19,10 @@ using namespace toolkit;
 
 // A panel with one control of each kind that takes the focus, in tab order,
 // and a label, which never takes it.
-class SkinKeysTest : public ::testing::Test {
+class SkinKeysTest : public toolkit_test::SkinPanelFixture {
  public:
   void SetUp() override {
-    panel.Left = 100;
-    panel.Top = 50;
-    panel.Width = 400;
-    panel.Height = 300;
-    panel.Visible = panel.Enabled = true;
-    button.SetBounds(10, 30, 100, 28);
-    check.SetBounds(10, 70, 120, 20);
-    radioA.SetBounds(10, 100, 120, 20);
-    radioB.SetBounds(140, 100, 120, 20);
-    other.SetBounds(270, 100, 120, 20);
-    radioA.Radio = radioB.Radio = other.Radio = true;
-    radioA.GroupIndex = radioB.GroupIndex = 1;
-    other.GroupIndex = 2;
-    list.SetBounds(10, 130, 150, 82);  // four rows of 20
-    list.SetItemHeight(20);
-    track.SetBounds(180, 130, 113, 22);
-    track.SetMaxValue(100);
-    label.SetBounds(180, 170, 100, 20);
+    PlaceControls();
     edit.SetBounds(200, 200, 150, 60);
     bar.SetBounds(355, 200, 16, 60);
     edit.LinkScrollBar(&bar);
@@ -74,15 +58,8 @@ class SkinKeysTest : public ::testing::Test {
   }
   void LogValue(const std::string& what, int value) { log.push_back(what + "=" + std::to_string(value)); }
 
-  TSkinPanel panel;
-  TSkinButton button{"button"};
-  TSkinCheckRadioBox check{"check"}, radioA{"radioA"}, radioB{"radioB"}, other{"other"};
-  TSkinListBox list{"list"};
-  TSkinTrackBar track{"track"};
-  TSkinLabel label{"label"};
   TSkinRichEdit edit{"edit"};
   TSkinScrollBar bar{"bar"};
-  std::vector<std::string> log;
 };
 
 struct KeyCase {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "tests/support/test_support.h"
+#include "tests/tools/build_refusal.h"
 
 namespace fs = std::filesystem;
 
@@ -31,12 +32,7 @@ class BuilderTest : public ::testing::Test {
 
   std::string BuildError(void (*part)(kelvane_data::DataWriter&)) {
     kelvane_data::DataWriter writer(scratch_.Path() / "out", assets_);
-    try {
-      part(writer);
-    } catch (const kelvane_data::BuildError& e) {
-      return e.what();
-    }
-    return "";
+    return tools_test::Refusal([&] { part(writer); });
   }
 
   testing_support::ScratchDir scratch_;

@@ -18,6 +18,7 @@
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/build_refusal.h"
 #include "tools/kelvane-data/art_checks.h"
 #include "tools/kelvane-data/art_layout.h"
 #include "tools/kelvane-data/builder.h"
@@ -29,16 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The message of the BuildError `check` raises; empty when it passes.
-template <typename Check>
-std::string Refusal(Check check) {
-  try {
-    check();
-  } catch (const kelvane_data::BuildError& e) {
-    return e.what();
-  }
-  return "";
-}
+using tools_test::Refusal;
 
 // ---- the heads-up display and the picker ----
 

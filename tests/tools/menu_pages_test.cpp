@@ -13,20 +13,13 @@
 #include <utility>
 
 #include "tests/support/test_support.h"
+#include "tests/tools/build_refusal.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-template <typename Check>
-std::string Refusal(Check check) {
-  try {
-    check();
-  } catch (const kelvane_data::BuildError& e) {
-    return e.what();
-  }
-  return "";
-}
+using tools_test::Refusal;
 
 TEST(MenuPages, KeyLinesTakeTheLanguagesTextAndEveryOtherLineStays) {
   const kelvane_data::menus::CaptionTable table =
