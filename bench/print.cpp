@@ -10,8 +10,8 @@
 #include "game/board.h"
 #include "graphics/printpage.h"
 #include "platform/printer.h"
-#include "tests/support/fixture_solution.h"
 #include "shell/programstate.h"
+#include "tests/support/fixture_solution.h"
 
 namespace {
 

@@ -119,7 +119,8 @@ void LoadCodedStrings(const std::string& name, std::uint8_t mode, std::int32_t k
   strings.SetText(std::string_view(reinterpret_cast<const char*>(stream.Memory.data()), stream.Memory.size()));
 }
 
-void SaveCodedStrings(const std::string& name, std::uint8_t mode, std::int32_t key, const platform::TStringList& strings) {
+void SaveCodedStrings(const std::string& name, std::uint8_t mode, std::int32_t key,
+                      const platform::TStringList& strings) {
   std::int32_t fileKey = FileNameKey(name, key);
   std::string text = strings.Text();
   platform::TMemoryStream stream;

@@ -43,6 +43,7 @@ void LoadCodedStrings(const std::string& name, std::uint8_t mode, std::int32_t k
 
 // Codes the text of `strings` (CR LF after every line) and replaces the file with
 // it atomically; EFCreateError when it cannot be written, the old file whole.
-void SaveCodedStrings(const std::string& name, std::uint8_t mode, std::int32_t key, const platform::TStringList& strings);
+void SaveCodedStrings(const std::string& name, std::uint8_t mode, std::int32_t key,
+                      const platform::TStringList& strings);
 
 }  // namespace datafiles

@@ -5,9 +5,7 @@
 
 namespace datafiles {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t GetOSVersion() { return -1; }
 

@@ -14,7 +14,7 @@ struct TCell {
   std::int8_t Value = 0;     // 0 empty, +d digit d, -d digit d flagged as a duplicate
   std::int8_t Solution = 0;  // the solution digit, negative for a clue
   std::uint8_t Spare = 0;
-  std::uint8_t Shade = 0;    // which of the two cell tiles
+  std::uint8_t Shade = 0;  // which of the two cell tiles
 
   bool operator==(const TCell&) const = default;
 };

@@ -1,10 +1,9 @@
 #include "platform/events.h"
 
-#include "platform/readiness.h"
-
 #include <SDL.h>
 
 #include "platform/present.h"
+#include "platform/readiness.h"
 #include "platform/text.h"
 
 namespace platform {

@@ -56,9 +56,9 @@ enum class TMouseButton { Left, Right, Middle };
 
 struct TInputEvent {
   TEventKind Kind = TEventKind::None;
-  int X = 0, Y = 0;  // scene pixels
+  int X = 0, Y = 0;                    // scene pixels
   std::optional<TMouseButton> Button;  // none: a move, or a button the game takes no notice of
-  int WheelDelta = 0;  // notches, positive away from the user
+  int WheelDelta = 0;                  // notches, positive away from the user
   int VK = 0;
   bool Shift = false;
   bool Alt = false;

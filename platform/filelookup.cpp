@@ -11,7 +11,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-
 const FileLookup::Listing& FileLookup::ListingOf(const fs::path& folder) {
   auto found = listings_.find(folder);
   if (found != listings_.end()) return found->second;

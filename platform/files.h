@@ -19,7 +19,7 @@ std::vector<std::string> LogicalNameParts(const std::string& name);
 
 std::filesystem::path DiskPath(const std::string& logicalName);
 
-bool FileExists(const std::string& logicalName);       // a regular file only
+bool FileExists(const std::string& logicalName);  // a regular file only
 bool DirectoryExists(const std::string& logicalName);
 
 // True for a name with no folder part: no "\", "/" nor NUL. A name from the

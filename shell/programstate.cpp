@@ -13,7 +13,6 @@
 #include "platform/present.h"
 #include "platform/printer.h"
 #include "platform/random.h"
-#include "toolkit/skin_style.h"
 #include "platform/window.h"
 #include "shell/boardclicks.h"
 #include "shell/eventloop.h"
@@ -27,6 +26,7 @@
 #include "shell/menustate.h"
 #include "shell/panelmenu.h"
 #include "sound/soundstart.h"
+#include "toolkit/skin_style.h"
 
 namespace shell {
 

@@ -307,7 +307,6 @@ bool TSkinCheckRadioBox::KeyDown(int vk, bool) {
 
 bool TSkinCheckRadioBox::KeyUp(int vk) { return SpaceKeyUp(vk); }
 
-
 void TSkinCheckRadioBox::AddPaintState(TPaintKey& key) const {
   key.Add(Caption).Add(DefaultFont).Add(Radio).Add(checked_);
 }

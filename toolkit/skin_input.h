@@ -16,8 +16,8 @@ struct TControlEvent {
   TControlEventKind Kind = TControlEventKind::MouseMove;
   int X = 0, Y = 0;  // scene pixels
   TMouseButton Button = TMouseButton::Left;
-  int WheelDelta = 0;       // notches: positive away from the user (scrolls up)
-  int VK = 0;               // virtual-key number of a KeyDown or KeyUp
+  int WheelDelta = 0;        // notches: positive away from the user (scrolls up)
+  int VK = 0;                // virtual-key number of a KeyDown or KeyUp
   std::uint32_t TimeMs = 0;  // a running millisecond clock, for the hint delay
   bool Shift = false, Alt = false;
 };

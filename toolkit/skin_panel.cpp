@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/events.h"
 #include "platform/changedrects.h"
+#include "platform/events.h"
 
 namespace toolkit {
 

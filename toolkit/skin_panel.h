@@ -15,10 +15,10 @@
 namespace toolkit {
 
 // From the platform below.
-using platform::TBitmap32;
-using platform::TRect;
 using platform::SceneHeight;
 using platform::SceneWidth;
+using platform::TBitmap32;
+using platform::TRect;
 
 // Shows a control's hint after the pointer has rested on it, near the pointer;
 // hides on leave, on a press, or after a while.

@@ -13,9 +13,9 @@ namespace toolkit {
 using platform::HomeFolder;
 using platform::MakeRect;
 using platform::PdfFileCaption;
+using platform::Printer;
 using platform::SceneHeight;
 using platform::SceneWidth;
-using platform::Printer;
 using platform::StartDestinationQuery;
 using platform::TBitmap32;
 using platform::TPrintDestination;

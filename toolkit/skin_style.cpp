@@ -68,9 +68,7 @@ std::string PlainFontFile() {
   return FindFontFile("DejaVu Sans", false);
 }
 
-FontKey KeyOf(const TSkinFont& font) {
-  return {std::clamp(font.Size, kMinPoints, kMaxPoints), font.Bold, font.Italic};
-}
+FontKey KeyOf(const TSkinFont& font) { return {std::clamp(font.Size, kMinPoints, kMaxPoints), font.Bold, font.Italic}; }
 
 // The opened font, or null when no font file could be opened: text then draws
 // as nothing rather than failing every frame.
@@ -155,7 +153,8 @@ void DrawGradient(TBitmap32& dst, const TRect& r, std::uint32_t top, std::uint32
   const int h = r.Height();
   for (int y = 0; y < h; ++y) {
     const auto a = static_cast<std::uint8_t>(h <= 1 ? 0 : y * 255 / (h - 1));
-    dst.FillRect(MakeRect(r.Left, r.Top + y, r.Right, r.Top + y + 1), BlendPixel((bottom & 0xFFFFFFu) | (std::uint32_t{a} << 24), top, 255));
+    dst.FillRect(MakeRect(r.Left, r.Top + y, r.Right, r.Top + y + 1),
+                 BlendPixel((bottom & 0xFFFFFFu) | (std::uint32_t{a} << 24), top, 255));
   }
 }
 

@@ -1,11 +1,11 @@
 // The coded-file format, checked against answers worked out by hand.
-#include <gtest/gtest.h>
+#include "datafiles/encrypt.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "datafiles/encrypt.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -54,7 +54,9 @@ TEST(CodeBuffer, LeavesTheGamesGeneratorUndisturbed) {
 TEST(CodedStrings, RoundTripAndKeyByName) {
   ScratchDir dir;
   std::filesystem::create_directories("Langs");
-  platform::TStringList lines{"Stufe ", "", "Gr\xF6\xDF" "e"};
+  platform::TStringList lines{"Stufe ", "",
+                              "Gr\xF6\xDF"
+                              "e"};
   SaveCodedStrings("Langs\\GAME.txt", CodeEncode, FileKey, lines);
   platform::TStringList back;
   LoadCodedStrings("Langs\\GAME.txt", CodeDecode, FileKey, back);
@@ -88,7 +90,9 @@ TEST(CodedStrings, MissingFileKeepsTheList) {
     LoadCodedStrings("Langs\\SPLASH7.txt", CodeDecode, FileKey, list);
     ADD_FAILURE();
   } catch (const platform::EFOpenError& e) {
-    EXPECT_STREQ(e.what(), "Datei Langs\\SPLASH7.txt kann nicht ge\xF6" "ffnet werden");
+    EXPECT_STREQ(e.what(),
+                 "Datei Langs\\SPLASH7.txt kann nicht ge\xF6"
+                 "ffnet werden");
   }
   EXPECT_EQ(list, platform::TStringList{"keep"});
 }

@@ -68,7 +68,7 @@ TEST_F(OptionsEndToEnd, ChoicesAppliedOnTheOptionsPageAreStoredAndUsedAtTheNextS
     game.MouseDown(1);
     game.MouseUp(1);
     game.ClickAt(kPageX + 445, kPageY + 132, 1);  // Options
-    auto [dx, dy] = ListItem(24, 198, 176, 1);  // digits: BIG, Script
+    auto [dx, dy] = ListItem(24, 198, 176, 1);    // digits: BIG, Script
     game.ClickAt(dx, dy, 1);
     auto [bx, by] = ListItem(212, 198, 176, 2);  // backgrounds: Green, Night, Sand
     game.ClickAt(bx, by, 1);

@@ -77,7 +77,7 @@ TEST(PrintServiceEndToEnd, ASilentPrintServiceHoldsNeitherTheGameNorThePdfFile) 
     if (!oldHome.empty()) setenv("HOME", oldHome.c_str(), 1);
     unsetenv("CUPS_SERVER");
     ASSERT_TRUE(game.Focus());
-    game.Key("Escape");                         // the main page
+    game.Key("Escape");                           // the main page
     game.ClickAt(kPageX + 445, kPageY + 174, 1);  // Help
     game.ClickAt(kPageX + 84, kPageY + 394, 1);   // Print manual: the dialog opens
     // The game handles its frames while the service is asked.

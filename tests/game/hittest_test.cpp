@@ -35,7 +35,9 @@ class HitTest : public ::testing::Test {
   }
   static void PointAt(int x, int y) { MousePos = TPoint{x, y}; }
   // The pointer at (ox, oy) inside cell (cx, cy).
-  static void PointInCell(int cx, int cy, int ox, int oy) { PointAt(kOrigin + cx * kCell + ox, kOrigin + cy * kCell + oy); }
+  static void PointInCell(int cx, int cy, int ox, int oy) {
+    PointAt(kOrigin + cx * kCell + ox, kOrigin + cy * kCell + oy);
+  }
 };
 
 struct DirectCase {

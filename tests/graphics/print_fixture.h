@@ -161,7 +161,8 @@ inline void SetUpTexts() {
   datafiles::LangTexts.Clear();
   const char* lines[] = {"Level ", "", "", "", "", "", "Size: ", "Solution:"};
   for (const char* l : lines) datafiles::LangTexts.Add(l);
-  while (datafiles::LangTexts.Count() < static_cast<std::size_t>(graphics::PrintFooterLine)) datafiles::LangTexts.Add("");
+  while (datafiles::LangTexts.Count() < static_cast<std::size_t>(graphics::PrintFooterLine))
+    datafiles::LangTexts.Add("");
   datafiles::LangTexts.Add("Kelvane Sudoku Version 1.15d");
 }
 

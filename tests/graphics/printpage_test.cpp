@@ -24,9 +24,7 @@ constexpr std::uint32_t kBlack = Color32(0, 0, 0);
 class PrintPage : public ::testing::Test {
  public:
   void SetUp() override { Use(8, 50, 16, 20); }
-  void TearDown() override {
-    shell::ResetProgramState();
-  }
+  void TearDown() override { shell::ResetProgramState(); }
   void Use(int n, int cs, int p, int s) {
     strips = Strips::For(cs, p, BoxOf(n), s);
     strips.Install();
@@ -83,7 +81,7 @@ TEST_F(PrintPage, PlacesThePictureAsTheWorkedExamplesSay) {
   int column = KindOf(8, 8) == CellKind::Clue ? 0 : 1;
   EXPECT_EQ(page.Pixel(58 + 323 + 10, 83 + 509 + 10), SolutionColor(column, sol));
   EXPECT_TRUE(HasInk(page, 58 + 323, 83 + 489, 58 + 400, 83 + 505));  // the caption
-  EXPECT_EQ(page.Pixel(58 + 323, 83 + 508), kBlack);                   // the block's frame
+  EXPECT_EQ(page.Pixel(58 + 323, 83 + 508), kBlack);                  // the block's frame
 }
 
 // The second text line is a line of the game texts; an empty one is left out

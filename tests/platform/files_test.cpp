@@ -38,7 +38,9 @@ TEST(Files, ReadOfAMissingFileNamesThePathAsPassed) {
     ReadFileBytes("SAVED\\Nope.G8");
     ADD_FAILURE();
   } catch (const EFOpenError& e) {
-    EXPECT_STREQ(e.what(), "Datei SAVED\\Nope.G8 kann nicht ge\xF6" "ffnet werden");
+    EXPECT_STREQ(e.what(),
+                 "Datei SAVED\\Nope.G8 kann nicht ge\xF6"
+                 "ffnet werden");
   }
 }
 

@@ -1,12 +1,11 @@
 // Bitmaps, BMP and JPEG: the blend rule, clipping, and readers that turn any
 // damaged content into an error.
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <jpeglib.h>
 
 #include "platform/bitmap32.h"
 #include "platform/bmp.h"

@@ -32,11 +32,21 @@ struct IntCase {
 
 TEST(Convert, StrToIntFollowsTheRunTime) {
   const IntCase cases[] = {
-      {"0", true, 0},          {"-1", true, -1},          {" 200", true, 200},   {"+7", true, 7},
-      {"$1F", true, 31},       {"0x10", true, 16},        {"2147483647", true, 2147483647},
-      {"-2147483648", true, -2147483647 - 1},             {"2147483648", false, 0},
-      {"200 ", false, 0},      {"", false, 0},            {"abc", false, 0},     {"1.5", false, 0},
-      {"-", false, 0},         {"$", false, 0},
+      {"0", true, 0},
+      {"-1", true, -1},
+      {" 200", true, 200},
+      {"+7", true, 7},
+      {"$1F", true, 31},
+      {"0x10", true, 16},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"2147483648", false, 0},
+      {"200 ", false, 0},
+      {"", false, 0},
+      {"abc", false, 0},
+      {"1.5", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -70,7 +80,9 @@ TEST(Convert, RangeAndOverflowRaise) {
   EXPECT_THROW(RangeChecked<std::uint8_t>(256), ERangeError);
   EXPECT_THROW(RangeChecked<std::uint8_t>(-1), ERangeError);
   EXPECT_THROW(CheckedSub(std::numeric_limits<std::int32_t>::min(), 1), EIntOverflow);
-  EXPECT_STREQ(ERangeError().what(), "Fehler bei Bereichspr\xFC" "fung");
+  EXPECT_STREQ(ERangeError().what(),
+               "Fehler bei Bereichspr\xFC"
+               "fung");
 }
 
 TEST(StringList, SplitsAtEveryLineBreak) {
@@ -103,14 +115,20 @@ TEST(StringList, WritesCrLfAfterEveryLineAndChecksIndexes) {
     (void)list[3];
     ADD_FAILURE();
   } catch (const EListError& e) {
-    EXPECT_STREQ(e.what(), "Listenindex \xFC" "berschreitet das Maximum (3)");
+    EXPECT_STREQ(e.what(),
+                 "Listenindex \xFC"
+                 "berschreitet das Maximum (3)");
   }
 }
 
 TEST(Text, Cp1252RoundTripsThroughUtf8) {
-  std::string cp = "Gr\xF6\xDF" "e \x80 \x93z\x94";
+  std::string cp =
+      "Gr\xF6\xDF"
+      "e \x80 \x93z\x94";
   std::string utf8 = Cp1252ToUtf8(cp);
-  EXPECT_EQ(utf8, "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9Cz\xE2\x80\x9D");
+  EXPECT_EQ(utf8,
+            "Gr\xC3\xB6\xC3\x9F"
+            "e \xE2\x82\xAC \xE2\x80\x9Cz\xE2\x80\x9D");
   EXPECT_EQ(Utf8ToCp1252(utf8), cp);
   EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");
 }

@@ -56,14 +56,18 @@ void SampleContent(int page, int language) {
       f.Label1.SetCaption("Kelvane Version 1.15d\r\nA Sudoku game for the desktop.\r\n\r\nKelvane 1.0");
       break;
     case 12:
-      f.Label3.SetCaption(de ? "Bestzeiten, Stufe 3\r\n\r\n  1: Ann 04:12\r\n  2: Bob 05:30\r\n  3: -\r\n  4: -\r\n  5: -\r\n  6: -\r\n  7: -\r\n  8: -\r\n  9: -\r\n10: -"
-                             : "Best times, level 3\r\n\r\n  1: Ann 04:12\r\n  2: Bob 05:30\r\n  3: -\r\n  4: -\r\n  5: -\r\n  6: -\r\n  7: -\r\n  8: -\r\n  9: -\r\n10: -");
+      f.Label3.SetCaption(de ? "Bestzeiten, Stufe 3\r\n\r\n  1: Ann 04:12\r\n  2: Bob 05:30\r\n  3: -\r\n  4: -\r\n  "
+                               "5: -\r\n  6: -\r\n  7: -\r\n  8: -\r\n  9: -\r\n10: -"
+                             : "Best times, level 3\r\n\r\n  1: Ann 04:12\r\n  2: Bob 05:30\r\n  3: -\r\n  4: -\r\n  "
+                               "5: -\r\n  6: -\r\n  7: -\r\n  8: -\r\n  9: -\r\n10: -");
       f.Label1.SetCaption("Kelvane Version 1.15d\r\nA Sudoku game for the desktop.\r\n\r\nKelvane 1.0");
       break;
     case 20:
       for (auto* c : {&f.CheckRadioBox1, &f.CheckRadioBox2, &f.CheckRadioBox3}) c->SetChecked(true);
       f.Trackbar1.SetValue(75);
-      f.Label1.SetCaption(de ? "Druckgr\xF6\xDF" "e: 75%" : "Print size: 75%");
+      f.Label1.SetCaption(de ? "Druckgr\xF6\xDF"
+                               "e: 75%"
+                             : "Print size: 75%");
       break;
     default:
       break;

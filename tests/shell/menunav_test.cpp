@@ -82,29 +82,29 @@ TEST_P(NavigationTable, ButtonLeadsToItsPage) {
 }
 
 const NavCase kNav[] = {
-    {1, 1, "Action1(1)", 0},      // new game closes the menu and keeps it closed
-    {1, 2, "Action1(2)", 1},      // level down stays
-    {1, 3, "Action1(3)", 1},      // level up stays
-    {1, 4, "Action1(4)", 0},      // continue
-    {1, 5, "Action1(0)", 10},     // options
-    {1, 6, "Action1(0)", 11},     // help
-    {1, 7, "Action1(0)", 12},     // high scores
-    {1, 8, "Action1(0)", 99},     // quit page
-    {10, 1, "Action10(1)", 1},    // apply
-    {10, 2, "Action10(3)", 1},    // revert
-    {11, 1, "Action11(2)", 11},   // print the manual
-    {11, 2, "Action11(0)", 20},   // print page
-    {11, 3, "Action11(0)", 97},   // credits
-    {11, 4, "Action11(0)", 1},    // back
-    {12, 1, "Action12(3)", 12},   // level down
-    {12, 2, "Action12(4)", 12},   // level up
-    {12, 3, "Action12(0)", 1},    // back
-    {20, 1, "Action20(1)", 20},   // print
-    {20, 2, "Action20(0)", 11},   // back to help
-    {97, 1, "Action97(0)", 11},   // back to help
-    {98, 1, "Action98(0)", 0},    // OK takes the name and closes
-    {99, 1, "Action99(1)", 99},   // quit
-    {99, 2, "Action99(0)", 1},    // no
+    {1, 1, "Action1(1)", 0},     // new game closes the menu and keeps it closed
+    {1, 2, "Action1(2)", 1},     // level down stays
+    {1, 3, "Action1(3)", 1},     // level up stays
+    {1, 4, "Action1(4)", 0},     // continue
+    {1, 5, "Action1(0)", 10},    // options
+    {1, 6, "Action1(0)", 11},    // help
+    {1, 7, "Action1(0)", 12},    // high scores
+    {1, 8, "Action1(0)", 99},    // quit page
+    {10, 1, "Action10(1)", 1},   // apply
+    {10, 2, "Action10(3)", 1},   // revert
+    {11, 1, "Action11(2)", 11},  // print the manual
+    {11, 2, "Action11(0)", 20},  // print page
+    {11, 3, "Action11(0)", 97},  // credits
+    {11, 4, "Action11(0)", 1},   // back
+    {12, 1, "Action12(3)", 12},  // level down
+    {12, 2, "Action12(4)", 12},  // level up
+    {12, 3, "Action12(0)", 1},   // back
+    {20, 1, "Action20(1)", 20},  // print
+    {20, 2, "Action20(0)", 11},  // back to help
+    {97, 1, "Action97(0)", 11},  // back to help
+    {98, 1, "Action98(0)", 0},   // OK takes the name and closes
+    {99, 1, "Action99(1)", 99},  // quit
+    {99, 2, "Action99(0)", 1},   // no
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, NavigationTable, ::testing::ValuesIn(kNav), [](const auto& info) {

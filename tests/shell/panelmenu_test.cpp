@@ -1,5 +1,7 @@
 // Menu pages from page files: the shipped pages, the sections' effects, the
 // walk over the lines, the picture and the failures of broken files.
+#include "shell/panelmenu.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/files.h"
 #include "shell/menuactions.h"
 #include "shell/menustate.h"
-#include "shell/panelmenu.h"
 #include "tests/shell/menu_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -24,13 +25,27 @@ using shell::BuildMenuPage;
 
 Lines Settings(const std::string& caption = "Panel", const std::string& picture = "P.K5B", int top = 22,
                bool centred = true, int x = 0, int y = 0, bool hintLabel = false) {
-  return {"[SETTINGS]", caption, "0", std::to_string(top), picture, "-1", centred ? "-1" : "0", std::to_string(x),
-          std::to_string(y), hintLabel ? "-1" : "0"};
+  return {"[SETTINGS]",          caption,           "0",
+          std::to_string(top),   picture,           "-1",
+          centred ? "-1" : "0",  std::to_string(x), std::to_string(y),
+          hintLabel ? "-1" : "0"};
 }
 
 Lines Button(int n, const std::string& caption, int tag, const std::string& hint = "") {
-  return {"[BUTTON" + std::to_string(n) + "]", "button", caption, "9", "-1", std::to_string(tag), "10", "30", "100",
-          "26", "-1", "-1", hint, "0"};
+  return {"[BUTTON" + std::to_string(n) + "]",
+          "button",
+          caption,
+          "9",
+          "-1",
+          std::to_string(tag),
+          "10",
+          "30",
+          "100",
+          "26",
+          "-1",
+          "-1",
+          hint,
+          "0"};
 }
 
 Lines Join(std::initializer_list<Lines> parts) {
@@ -53,7 +68,9 @@ class PanelMenuTest : public MenuTest {
     MenuTest::SetUp();
     WritePicture("P.K5B", 300, 200);
   }
-  void Page(int n, const Lines& lines) { testing_support::WriteCodedLines("Menu\\" + std::to_string(n) + ".txt", lines); }
+  void Page(int n, const Lines& lines) {
+    testing_support::WriteCodedLines("Menu\\" + std::to_string(n) + ".txt", lines);
+  }
   testing_support::ScratchDir dir;
 };
 
@@ -106,9 +123,8 @@ TEST_F(ShippedPagesTest, PageFilesKeepTheRulesThePagesRelyOn) {
     // The main page is rebuilt in the middle of the options' apply, which reads
     // the lists and the track bar afterwards: it must hold neither.
     const auto main = testing_support::ReadCodedLines("Menu\\1" + suffix + ".txt");
-    EXPECT_TRUE(std::none_of(main.begin(), main.end(), [](const std::string& l) {
-      return l.rfind("[LIS", 0) == 0 || l.rfind("[TRA", 0) == 0;
-    }));
+    EXPECT_TRUE(std::none_of(main.begin(), main.end(),
+                             [](const std::string& l) { return l.rfind("[LIS", 0) == 0 || l.rfind("[TRA", 0) == 0; }));
     EXPECT_NE(std::find(main.begin(), main.end(), "[ENDCODE = 1]"), main.end());
     for (int page : {1, 10, 11, 12, 20, 97, 98, 99}) {
       const auto lines = testing_support::ReadCodedLines("Menu\\" + std::to_string(page) + suffix + ".txt");
@@ -164,9 +180,46 @@ TEST_F(PanelMenuTest, MissingPictureFailsOnceAndKeepsTheOldOne) {
 
 TEST_F(PanelMenuTest, LabelCaptionLinesAndAutoSize) {
   // N = 3 takes lines +3..+5 and the size from +6; width 0 skips the height line.
-  Page(5, {"[LABEL1]", "2", "3", "a", "b", "c", "11", "0", "5", "6", "0", "skipped", "$000000FF", "-1", "-1",
-           "[LABEL2]", "9", "0", "14", "-1", "1", "2", "50", "20", "0", "0", "0",
-           "[LABEL3]", "1", "1", "[LAB inside caption]", "8", "0", "1", "2", "30", "10", "0", "-1", "-1"});
+  Page(5, {"[LABEL1]",
+           "2",
+           "3",
+           "a",
+           "b",
+           "c",
+           "11",
+           "0",
+           "5",
+           "6",
+           "0",
+           "skipped",
+           "$000000FF",
+           "-1",
+           "-1",
+           "[LABEL2]",
+           "9",
+           "0",
+           "14",
+           "-1",
+           "1",
+           "2",
+           "50",
+           "20",
+           "0",
+           "0",
+           "0",
+           "[LABEL3]",
+           "1",
+           "1",
+           "[LAB inside caption]",
+           "8",
+           "0",
+           "1",
+           "2",
+           "30",
+           "10",
+           "0",
+           "-1",
+           "-1"});
   EXPECT_THROW(BuildMenuPage(5), shell::EMenuPageError);  // the caption line opened a section of its own
   auto& f = Form();
   EXPECT_EQ(f.Label1.Caption(), "a\r\nb\r\nc");
@@ -195,15 +248,16 @@ TEST_F(PanelMenuTest, ControlSectionsApplyInFileOrderAroundTheStartAction) {
   int changes = 0;
   shell::Trackbar1Change = [&](toolkit::TSkinControl&) { ++changes; };
   shell::CurrentPage = 5;
-  Page(5, Join({Button(1, "First", 100, "one~two~"),
-                {"[CHECKRADIOBOX1]", "3", "Radio", "9", "-1", "0", "7", "1", "2", "100", "20", "-1", "0", "-1", "", "0"},
-                {"[TRACKBAR1]", "1", "2", "100", "20", "10", "50", "30", "-1", "-1", "", "0"},
-                {"[TRACKBAR1]", "1", "2", "100", "20", "10", "50", "99", "-1", "-1", "", "0"},
-                {"[IMAGE1]", "5", "6", "0", "40", "-1", "-1", "0"},
-                {"[ACTION 7]"},
-                {"[RICHEDIT1]", "1", "10", "0", "3", "20", "30", "200", "100", "0", "$FFFFFF", "x", "y", "-1", "0"},
-                Button(1, "Second", 200),
-                {"[ENDCODE = 97]"}}));
+  Page(5,
+       Join({Button(1, "First", 100, "one~two~"),
+             {"[CHECKRADIOBOX1]", "3", "Radio", "9", "-1", "0", "7", "1", "2", "100", "20", "-1", "0", "-1", "", "0"},
+             {"[TRACKBAR1]", "1", "2", "100", "20", "10", "50", "30", "-1", "-1", "", "0"},
+             {"[TRACKBAR1]", "1", "2", "100", "20", "10", "50", "99", "-1", "-1", "", "0"},
+             {"[IMAGE1]", "5", "6", "0", "40", "-1", "-1", "0"},
+             {"[ACTION 7]"},
+             {"[RICHEDIT1]", "1", "10", "0", "3", "20", "30", "200", "100", "0", "$FFFFFF", "x", "y", "-1", "0"},
+             Button(1, "Second", 200),
+             {"[ENDCODE = 97]"}}));
   BuildMenuPage(5);
   auto& f = Form();
   EXPECT_EQ(captionAtStart, "First");
@@ -302,28 +356,36 @@ TEST_P(BrokenPageTest, FailsWithWhatCameBeforeApplied) {
 }
 
 const BrokenCase kBroken[] = {
-    {"BadNumber", {"[BUTTON2]", "button", "x", "9x", "-1", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
+    {"BadNumber",
+     {"[BUTTON2]", "button", "x", "9x", "-1", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
      Raises<platform::EConvertError>()},
-    {"TrailingBlank", {"[BUTTON2]", "button", "x", "9", "-1", "200 ", "1", "1", "1", "1", "-1", "-1", "", "0"},
+    {"TrailingBlank",
+     {"[BUTTON2]", "button", "x", "9", "-1", "200 ", "1", "1", "1", "1", "-1", "-1", "", "0"},
      Raises<platform::EConvertError>()},
-    {"BadBoolean", {"[BUTTON2]", "button", "x", "9", "yes", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
+    {"BadBoolean",
+     {"[BUTTON2]", "button", "x", "9", "yes", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
      Raises<platform::EConvertError>()},
-    {"EmptyLineForNumber", {"[TRACKBAR1]", "", "1", "1", "1", "0", "5", "-1", "-1", "-1", "", "0"},
+    {"EmptyLineForNumber",
+     {"[TRACKBAR1]", "", "1", "1", "1", "0", "5", "-1", "-1", "-1", "", "0"},
      Raises<platform::EConvertError>()},
     {"SectionRunsPastTheEnd", {"[BUTTON2]", "button", "x", "9", "-1"}, Raises<platform::EListError>()},
     {"HugeCaptionCount", {"[LABEL1]", "0", "65535", "a", "b"}, Raises<platform::EListError>()},
-    {"WordOutOfRange", {"[LABEL1]", "70000", "1", "a", "8", "0", "1", "1", "0", "0", "0", "-1", "-1"},
+    {"WordOutOfRange",
+     {"[LABEL1]", "70000", "1", "a", "8", "0", "1", "1", "0", "0", "0", "-1", "-1"},
      Raises<platform::ERangeError>()},
-    {"UnknownControl", {"[BUTTON9]", "button", "x", "9", "-1", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
+    {"UnknownControl",
+     {"[BUTTON9]", "button", "x", "9", "-1", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
      Raises<shell::EMenuPageError>()},
     {"NoEditOnTheWindow", {"[EDIT1]", "1", "1", "1", "1", "5", "-1", "-1"}, Raises<shell::EMenuPageError>()},
-    {"BlankAfterSectionName", {"[BUTTON2] ", "button", "x", "9", "-1", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
+    {"BlankAfterSectionName",
+     {"[BUTTON2] ", "button", "x", "9", "-1", "0", "1", "1", "1", "1", "-1", "-1", "", "0"},
      Raises<shell::EMenuPageError>()},
     {"StartLineWithoutNumber", {"[ACT]"}, Raises<platform::EConvertError>()},
     {"StartNumberTooLarge", {"[ACTION 256]"}, Raises<platform::ERangeError>()},
     {"NegativeLeaveCode", {"[ENDCODE =-1]"}, Raises<platform::ERangeError>()},
     {"CentringLeavesTheRange", Settings("p", "P.K5B", 22, true, 2147483647, 0), Raises<platform::ERangeError>()},
-    {"PictureNotAPicture", Settings("p", "Bad.K5G"), [] {
+    {"PictureNotAPicture", Settings("p", "Bad.K5G"),
+     [] {
        testing_support::WriteRaw("Menu\\Bad.K5G", {1, 2, 3, 4});
        try {
          BuildMenuPage(5);
@@ -339,8 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, BrokenPageTest, ::testing::ValuesIn(kBroken),
 
 TEST(ExpandHintText, TildesEndLines) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"no tilde", "no tilde"}, {"A~B~", "A\r\nB"}, {"A~~B~", "A\r\n\r\nB"},
-      {"A~B", "A"},             {"~", ""},          {"", ""},
+      {"no tilde", "no tilde"}, {"A~B~", "A\r\nB"}, {"A~~B~", "A\r\n\r\nB"}, {"A~B", "A"}, {"~", ""}, {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(shell::ExpandHintText(in), out) << in;
 }

@@ -12,9 +12,9 @@
 #include "platform/audio.h"
 #include "sound/eventsounds.h"
 #include "sound/music.h"
-#include "tests/support/test_seams.h"
 #include "sound/soundstart.h"
 #include "tests/sound/sound_fixture.h"
+#include "tests/support/test_seams.h"
 
 using namespace sound;
 using sound_tests::AudioDriver;

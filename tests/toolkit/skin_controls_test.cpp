@@ -19,7 +19,8 @@ class SkinControlsTest : public toolkit_test::SkinPanelFixture {
  public:
   void SetUp() override {
     PlaceControls();
-    for (TSkinControl* c : std::initializer_list<TSkinControl*>{&button, &check, &radioA, &radioB, &other, &list, &track, &label}) {
+    for (TSkinControl* c :
+         std::initializer_list<TSkinControl*>{&button, &check, &radioA, &radioB, &other, &list, &track, &label}) {
       panel.Add(*c);
       const std::string name = c->Name;
       // A list reports its clicks on items only, below.
@@ -33,8 +34,12 @@ class SkinControlsTest : public toolkit_test::SkinPanelFixture {
 
   // Panel-relative coordinates, as the cases are written.
   void Move(int x, int y) { panel.HandleEvent(MouseMoveAt(panel.Left + x, panel.Top + y)); }
-  void Down(int x, int y, TMouseButton b = TMouseButton::Left) { panel.HandleEvent(MouseDownAt(panel.Left + x, panel.Top + y, b)); }
-  void Up(int x, int y, TMouseButton b = TMouseButton::Left) { panel.HandleEvent(MouseUpAt(panel.Left + x, panel.Top + y, b)); }
+  void Down(int x, int y, TMouseButton b = TMouseButton::Left) {
+    panel.HandleEvent(MouseDownAt(panel.Left + x, panel.Top + y, b));
+  }
+  void Up(int x, int y, TMouseButton b = TMouseButton::Left) {
+    panel.HandleEvent(MouseUpAt(panel.Left + x, panel.Top + y, b));
+  }
   void Click(int x, int y, TMouseButton b = TMouseButton::Left) {
     Move(x, y);
     Down(x, y, b);

@@ -96,7 +96,7 @@ TEST_F(BuiltDatas, LanguageFilesHoldEveryLineTheGameReads) {
     // Labels the game follows directly with a number.
     for (int line : {0, 6, 8, 10}) EXPECT_EQ(datafiles::LangTexts[line].back(), ' ') << line;
   }
-  EXPECT_EQ(datafiles::LangTexts[7], "L\xF6sung");  // German, in Windows-1252
+  EXPECT_EQ(datafiles::LangTexts[7], "L\xF6sung");          // German, in Windows-1252
   EXPECT_EQ(datafiles::LangTexts[12], "Druckeinrichtung");  // the print dialog's title
 }
 

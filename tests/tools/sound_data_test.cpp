@@ -160,8 +160,7 @@ TEST(ShippedTunes, AreExactLoopsThatVary) {
                                   loop.left.begin() + static_cast<std::ptrdiff_t>(at + window))));
     }
     ASSERT_GE(levels.size(), 7u);
-    EXPECT_GT(*std::max_element(levels.begin(), levels.end()) - *std::min_element(levels.begin(), levels.end()),
-              0.005);
+    EXPECT_GT(*std::max_element(levels.begin(), levels.end()) - *std::min_element(levels.begin(), levels.end()), 0.005);
     EXPECT_GT(*std::min_element(levels.begin(), levels.end()), 0.02);
   }
   EXPECT_THROW(RenderTune("Nothing"), BuildError);
