@@ -33,6 +33,13 @@ TRect GlyphRect(int g) {
 
 int GlyphWidth(int g) { return HudLayout.GlyphRight[g] - HudLayout.GlyphLeft[g]; }
 
+// The digits the clock last drew and the scene's revision right after.
+struct TClockShown {
+  std::array<std::uint32_t, 6> Glyphs{};
+  std::uint64_t Revision = ~std::uint64_t{0};
+};
+TClockShown clockShown;
+
 void DrawButton(int i, int state) {
   const THudLayout& l = HudLayout;
   const int x = l.ButtonSrcX + state * l.ButtonW, y = l.ButtonSrcY + (i - 1) * l.ButtonH;
@@ -73,15 +80,19 @@ void DrawClock(std::uint32_t seconds) {
   } else {
     h = 99;
   }
-  const std::uint32_t glyphs[6] = {h / 10, h % 10, m / 10, m % 10, s / 10, s % 10};
+  const std::array<std::uint32_t, 6> glyphs{h / 10, h % 10, m / 10, m % 10, s / 10, s % 10};
+  // Asked for every frame: the same digits on an untouched scene are already
+  // there, which saves reading the clock's pixels 59 times a second.
+  if (glyphs == clockShown.Glyphs && SceneRevision() == clockShown.Revision) return;
   int x = HudLayout.ClockX;
-  // Drawn every frame; only a glyph whose digit changed is marked changed.
+  // Only a glyph whose digit changed is marked changed.
   for (int n = 0; n < 6; ++n) {
     const int g = static_cast<int>(glyphs[n]);
     CopyToSceneWhereChanged(Hud(), x, HudLayout.ClockY, GlyphRect(g));
     x += GlyphWidth(g);
     if (n == 1 || n == 3) x += GlyphWidth(10);  // the colon in the backdrop shows here
   }
+  clockShown = TClockShown{glyphs, SceneRevision()};
 }
 
 void DrawLevel() {
@@ -176,6 +187,7 @@ void DrawFPS(bool show) {
 }
 
 void ResetHudState() {
+  clockShown = {};
   SceneButtonHover = 0;
   SceneButtonDirty.fill(false);
   FrameDelta = nullptr;

@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kMaxChanges = 32;
 
 std::vector<platform::TRect> Changes;
+std::uint64_t revision = 0;
 
 platform::TRect Clipped(const platform::TRect& r) {
   return platform::TRect{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, Scene.Bitmap.Width()),
@@ -31,12 +32,15 @@ bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
 }  // namespace
 
 void TImage32::SetupBitmap() {
-  if (Bitmap.Width() != Width || Bitmap.Height() != Height) Bitmap.SetSize(Width, Height);
+  if (Bitmap.Width() == Width && Bitmap.Height() == Height) return;
+  Bitmap.SetSize(Width, Height);
+  ++revision;
 }
 
 void MarkSceneChanged(const platform::TRect& rect) {
   const platform::TRect r = Clipped(rect);
   if (r.Empty()) return;
+  ++revision;
   for (const auto& known : Changes) {
     if (Contains(known, r)) return;
   }
@@ -88,9 +92,12 @@ std::vector<platform::TRect> TakeSceneChanges() {
   return taken;
 }
 
+std::uint64_t SceneRevision() { return revision; }
+
 void ResetSceneState() {
   Scene = TImage32{};
   Changes.clear();
+  ++revision;
 }
 
 }  // namespace graphics

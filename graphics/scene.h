@@ -1,6 +1,7 @@
 #pragma once
 // The scene: the one 800x600 bitmap the whole game is drawn into, and the list
 // of its rectangles changed since the shell last presented it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/bitmap32.h"
@@ -35,6 +36,9 @@ void CopyToSceneWhereChanged(const platform::TBitmap32& src, int dstX, int dstY,
 // Notes a changed rectangle of the scene (clipped to it; empty ones dropped).
 void MarkSceneChanged(const platform::TRect& rect);
 
+// Counts the scene's changes: while it stays the same, nothing was drawn into
+// the scene, so an item drawn before still shows as it was drawn.
+std::uint64_t SceneRevision();
 // The changed rectangles since the last call, and forgets them. Many small
 // ones are merged into their bounding box, so presenting them stays cheap.
 std::vector<platform::TRect> TakeSceneChanges();
