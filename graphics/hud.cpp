@@ -81,18 +81,24 @@ void DrawClock(std::uint32_t seconds) {
     h = 99;
   }
   const std::array<std::uint32_t, 6> glyphs{h / 10, h % 10, m / 10, m % 10, s / 10, s % 10};
-  // Asked for every frame: the same digits on an untouched scene are already
-  // there, which saves reading the clock's pixels 59 times a second.
-  if (glyphs == clockShown.Glyphs && SceneRevision() == clockShown.Revision) return;
+  std::array<int, 6> at{};
+  TRect area{HudLayout.ClockX, HudLayout.ClockY, HudLayout.ClockX, HudLayout.ClockY};
   int x = HudLayout.ClockX;
-  // Only a glyph whose digit changed is marked changed.
   for (int n = 0; n < 6; ++n) {
-    const int g = static_cast<int>(glyphs[n]);
-    CopyToSceneWhereChanged(Hud(), x, HudLayout.ClockY, GlyphRect(g));
-    x += GlyphWidth(g);
+    const TRect r = GlyphRect(static_cast<int>(glyphs[n]));
+    at[n] = x;
+    x += r.Right - r.Left;
+    area.Right = x;
+    area.Bottom = std::max(area.Bottom, HudLayout.ClockY + r.Bottom - r.Top);
     if (n == 1 || n == 3) x += GlyphWidth(10);  // the colon in the backdrop shows here
   }
-  clockShown = TClockShown{glyphs, SceneRevision()};
+  // Asked for every frame: the same digits where nothing was drawn since are
+  // already there, which saves reading the clock's pixels 59 times a second.
+  WatchSceneArea(area);
+  if (glyphs == clockShown.Glyphs && WatchedAreaRevision() == clockShown.Revision) return;
+  // Only a glyph whose digit changed is marked changed.
+  for (int n = 0; n < 6; ++n) CopyToSceneWhereChanged(Hud(), at[n], HudLayout.ClockY, GlyphRect(static_cast<int>(glyphs[n])));
+  clockShown = TClockShown{glyphs, WatchedAreaRevision()};
 }
 
 void DrawLevel() {

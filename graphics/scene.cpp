@@ -12,7 +12,9 @@ namespace {
 constexpr std::size_t kMaxChanges = 32;
 
 std::vector<platform::TRect> Changes;
-std::uint64_t revision = 0;
+// One watched area, the clock's, and the count of changes that touched it.
+platform::TRect watched{};
+std::uint64_t watchedRevision = 0;
 
 platform::TRect Clipped(const platform::TRect& r) {
   return platform::TRect{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, Scene.Bitmap.Width()),
@@ -22,6 +24,10 @@ platform::TRect Clipped(const platform::TRect& r) {
 platform::TRect Union(const platform::TRect& a, const platform::TRect& b) {
   return platform::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                          std::max(a.Bottom, b.Bottom)};
+}
+
+bool Overlap(const platform::TRect& a, const platform::TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
 bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
@@ -34,13 +40,13 @@ bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
 void TImage32::SetupBitmap() {
   if (Bitmap.Width() == Width && Bitmap.Height() == Height) return;
   Bitmap.SetSize(Width, Height);
-  ++revision;
+  ++watchedRevision;
 }
 
 void MarkSceneChanged(const platform::TRect& rect) {
   const platform::TRect r = Clipped(rect);
   if (r.Empty()) return;
-  ++revision;
+  if (Overlap(r, watched)) ++watchedRevision;
   for (const auto& known : Changes) {
     if (Contains(known, r)) return;
   }
@@ -92,12 +98,21 @@ std::vector<platform::TRect> TakeSceneChanges() {
   return taken;
 }
 
-std::uint64_t SceneRevision() { return revision; }
+void WatchSceneArea(const platform::TRect& area) {
+  if (area.Left == watched.Left && area.Top == watched.Top && area.Right == watched.Right &&
+      area.Bottom == watched.Bottom)
+    return;
+  watched = area;
+  ++watchedRevision;
+}
+
+std::uint64_t WatchedAreaRevision() { return watchedRevision; }
 
 void ResetSceneState() {
   Scene = TImage32{};
   Changes.clear();
-  ++revision;
+  watched = {};
+  ++watchedRevision;
 }
 
 }  // namespace graphics

@@ -36,9 +36,12 @@ void CopyToSceneWhereChanged(const platform::TBitmap32& src, int dstX, int dstY,
 // Notes a changed rectangle of the scene (clipped to it; empty ones dropped).
 void MarkSceneChanged(const platform::TRect& rect);
 
-// Counts the scene's changes: while it stays the same, nothing was drawn into
-// the scene, so an item drawn before still shows as it was drawn.
-std::uint64_t SceneRevision();
+// One area of the scene watched for changes (the clock's): the count of the
+// changes that touched it since it was set. While the count stays, nothing was
+// drawn there, so what was drawn there before still shows.
+void WatchSceneArea(const platform::TRect& area);
+std::uint64_t WatchedAreaRevision();
+
 // The changed rectangles since the last call, and forgets them. Many small
 // ones are merged into their bounding box, so presenting them stays cheap.
 std::vector<platform::TRect> TakeSceneChanges();
