@@ -32,6 +32,13 @@ TRect GlyphRect(int g) {
 
 int GlyphWidth(int g) { return HudLayout.GlyphRight[g] - HudLayout.GlyphLeft[g]; }
 
+// The digits the clock last drew and the scene's revision right after.
+struct TClockShown {
+  std::array<std::uint32_t, 6> Glyphs{};
+  std::uint64_t Revision = ~std::uint64_t{0};
+};
+TClockShown clockShown;
+
 void DrawButton(int i, int state) {
   const THudLayout& l = HudLayout;
   const int x = l.ButtonSrcX + state * l.ButtonW, y = l.ButtonSrcY + (i - 1) * l.ButtonH;
@@ -72,15 +79,25 @@ void DrawClock(std::uint32_t seconds) {
   } else {
     h = 99;
   }
-  const std::uint32_t glyphs[6] = {h / 10, h % 10, m / 10, m % 10, s / 10, s % 10};
+  const std::array<std::uint32_t, 6> glyphs{h / 10, h % 10, m / 10, m % 10, s / 10, s % 10};
+  std::array<int, 6> at{};
+  TRect area{HudLayout.ClockX, HudLayout.ClockY, HudLayout.ClockX, HudLayout.ClockY};
   int x = HudLayout.ClockX;
-  // Drawn every frame; only a glyph whose digit changed is marked changed.
   for (int n = 0; n < 6; ++n) {
-    const int g = static_cast<int>(glyphs[n]);
-    CopyToSceneWhereChanged(Hud(), x, HudLayout.ClockY, GlyphRect(g));
-    x += GlyphWidth(g);
+    const TRect r = GlyphRect(static_cast<int>(glyphs[n]));
+    at[n] = x;
+    x += r.Right - r.Left;
+    area.Right = x;
+    area.Bottom = std::max(area.Bottom, HudLayout.ClockY + r.Bottom - r.Top);
     if (n == 1 || n == 3) x += GlyphWidth(10);  // the colon in the backdrop shows here
   }
+  // Asked for every frame: the same digits where nothing was drawn since are
+  // already there, which saves reading the clock's pixels 59 times a second.
+  WatchSceneArea(area);
+  if (glyphs == clockShown.Glyphs && WatchedAreaRevision() == clockShown.Revision) return;
+  // Only a glyph whose digit changed is marked changed.
+  for (int n = 0; n < 6; ++n) CopyToSceneWhereChanged(Hud(), at[n], HudLayout.ClockY, GlyphRect(static_cast<int>(glyphs[n])));
+  clockShown = TClockShown{glyphs, WatchedAreaRevision()};
 }
 
 void DrawLevel() {
@@ -174,6 +191,9 @@ void DrawFPS(bool show) {
   MarkSceneChanged(TRect{0, 0, std::max(65, 2 + extent.Width), std::max(13, 2 + extent.Height)});
 }
 
-void ResetHudState() { HudVars = {}; }
+void ResetHudState() {
+  HudVars = {};
+  clockShown = {};
+}
 
 }  // namespace graphics

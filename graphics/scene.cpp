@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t kMaxChanges = 32;
 
 std::vector<platform::TRect> Changes;
+// One watched area, the clock's, and the count of changes that touched it.
+platform::TRect watched{};
+std::uint64_t watchedRevision = 0;
 
 bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
   return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
@@ -21,12 +24,15 @@ bool Contains(const platform::TRect& outer, const platform::TRect& inner) {
 }  // namespace
 
 void TImage32::SetupBitmap() {
-  if (Bitmap.Width() != Width || Bitmap.Height() != Height) Bitmap.SetSize(Width, Height);
+  if (Bitmap.Width() == Width && Bitmap.Height() == Height) return;
+  Bitmap.SetSize(Width, Height);
+  ++watchedRevision;
 }
 
 void MarkSceneChanged(const platform::TRect& rect) {
   const platform::TRect r = rect.Intersect(Scene.Bitmap.BoundsRect());
   if (r.Empty()) return;
+  if (r.Overlaps(watched)) ++watchedRevision;
   for (const auto& known : Changes) {
     if (Contains(known, r)) return;
   }
@@ -78,9 +84,19 @@ std::vector<platform::TRect> TakeSceneChanges() {
   return taken;
 }
 
+void WatchSceneArea(const platform::TRect& area) {
+  if (area == watched) return;
+  watched = area;
+  ++watchedRevision;
+}
+
+std::uint64_t WatchedAreaRevision() { return watchedRevision; }
+
 void ResetSceneState() {
   SceneVars = {};
   Changes.clear();
+  watched = {};
+  ++watchedRevision;
 }
 
 }  // namespace graphics

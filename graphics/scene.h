@@ -1,6 +1,7 @@
 #pragma once
 // The scene: the one 800x600 bitmap the whole game is drawn into, and the list
 // of its rectangles changed since the shell last presented it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/bitmap32.h"
@@ -43,6 +44,12 @@ void CopyToSceneWhereChanged(const platform::TBitmap32& src, int dstX, int dstY,
 
 // Notes a changed rectangle of the scene (clipped to it; empty ones dropped).
 void MarkSceneChanged(const platform::TRect& rect);
+
+// One area of the scene watched for changes (the clock's): the count of the
+// changes that touched it since it was set. While the count stays, nothing was
+// drawn there, so what was drawn there before still shows.
+void WatchSceneArea(const platform::TRect& area);
+std::uint64_t WatchedAreaRevision();
 
 // The changed rectangles since the last call, and forgets them. Many small
 // ones are merged into their bounding box, so presenting them stays cheap.

@@ -120,6 +120,11 @@ TBitmap32 ReadBmp(const std::uint8_t* data, std::size_t size) {
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* src = data + pixelOffset + rowBytes * static_cast<std::uint64_t>(row);
     std::uint32_t* dst = bitmap.ScanLine(topDown ? row : static_cast<int>(height) - 1 - row);
+    if (bpp == 24) {
+      // The shipped pictures' format, in a loop of its own that compiles tight.
+      for (int x = 0; x < width; ++x) dst[x] = Color32(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       std::uint32_t c = 0;
       switch (bpp) {

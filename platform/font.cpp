@@ -5,11 +5,42 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/text.h"
 
 namespace platform {
+
+namespace {
+
+// fontconfig reads its configuration and font caches once, which costs as much
+// as a third of the start: begun on a thread of its own, it runs while the main
+// thread opens the display. The first lookup waits for it; so does the exit.
+struct TFontSetup {
+  std::mutex Lock;
+  std::thread Worker;
+  ~TFontSetup() { Await(); }
+  void Await() {
+    const std::lock_guard hold(Lock);
+    if (Worker.joinable()) Worker.join();
+  }
+};
+TFontSetup fontSetup;
+
+}  // namespace
+
+void StartFontSetup() {
+  const std::lock_guard hold(fontSetup.Lock);
+  if (fontSetup.Worker.joinable()) return;
+  try {
+    fontSetup.Worker = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first lookup sets fontconfig up itself.
+  }
+}
 
 struct TFont::Impl {
   TTF_Font* font = nullptr;
@@ -72,6 +103,7 @@ int TFont::LineHeight() const { return TTF_FontHeight(impl_->font); }
 
 std::string FindFontFile(const std::string& family, bool bold) {
   std::string file;
+  fontSetup.Await();
   if (!FcInit()) return file;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

@@ -33,6 +33,10 @@ class TFont {
   std::unique_ptr<Impl> impl_;
 };
 
+// Starts fontconfig's set-up in the background, so that the first
+// FindFontFile finds it done.
+void StartFontSetup();
+
 // The font file for a family ("Liberation Sans") through fontconfig; an empty
 // text when none is installed.
 std::string FindFontFile(const std::string& family, bool bold);

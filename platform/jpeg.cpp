@@ -1,5 +1,6 @@
 #include "platform/jpeg.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -62,11 +63,9 @@ TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
   err.pub.emit_message = OnMessage;
   // Everything that must survive the jump back lives outside this frame's registers.
   TBitmap32* volatile result = nullptr;
-  std::vector<std::uint8_t>* volatile row = nullptr;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);
     delete result;
-    delete row;
     throw EDecodeError(std::string("JPEG-Fehler: ") + err.message);
   }
   if (size == 0) {
@@ -88,24 +87,21 @@ TBitmap32 DecodeJpeg(const std::uint8_t* data, std::size_t size) {
     std::snprintf(err.message, sizeof err.message, "bad picture size");
     std::longjmp(err.jump, 1);
   }
-  info.out_color_space = JCS_RGB;
+  // libjpeg-turbo writes B, G, R, 255 per pixel: on this little-endian
+  // machine the bitmap's ARGB words themselves, so no pass converts them.
+  static_assert(std::endian::native == std::endian::little);
+  info.out_color_space = JCS_EXT_BGRA;
   jpeg_start_decompress(&info);
   result = new TBitmap32(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-  row = new std::vector<std::uint8_t>(static_cast<std::size_t>(info.output_width) * 3);
   while (info.output_scanline < info.output_height) {
-    const int y = static_cast<int>(info.output_scanline);
-    JSAMPROW rows[1] = {row->data()};
+    JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(result->ScanLine(static_cast<int>(info.output_scanline)))};
     jpeg_read_scanlines(&info, rows, 1);
-    std::uint32_t* dst = result->ScanLine(y);
-    const std::uint8_t* src = row->data();
-    for (JDIMENSION x = 0; x < info.output_width; ++x) dst[x] = Color32(src[x * 3], src[x * 3 + 1], src[x * 3 + 2]);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   TBitmap32 out;
   out.SwapPixels(*result);
   delete result;
-  delete row;
   return out;
 }
 

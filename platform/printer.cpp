@@ -2,7 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <cups/cups.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/cupslibrary.h"
 #include "platform/events.h"
 #include "platform/text.h"
 
@@ -25,6 +25,10 @@ namespace platform {
 namespace {
 
 TPrinterSettings printer;
+
+// libcups, for code that holds a connection or what one returned, which the
+// library being open comes with.
+const TCupsLibrary& Cups() { return *CupsLibraryIfOpen(); }
 
 // A print service that accepts connections and never answers must not hold
 // the game: the waits of one call on the service together give up after this
@@ -39,11 +43,13 @@ struct ServiceConnection {
   std::chrono::steady_clock::time_point deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(ServiceTimeoutMs);
   ServiceConnection() {
-    http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ServiceTimeoutMs, nullptr);
-    if (http) httpSetTimeout(http, ServicePollSeconds, KeepWaiting, this);
+    // Without libcups there is no service to reach.
+    if (!CupsLibrary()) return;
+    http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1, ServiceTimeoutMs, nullptr);
+    if (http) Cups().httpSetTimeout(http, ServicePollSeconds, KeepWaiting, this);
   }
   ~ServiceConnection() {
-    if (http) httpClose(http);
+    if (http) Cups().httpClose(http);
   }
   ServiceConnection(const ServiceConnection&) = delete;
   ServiceConnection& operator=(const ServiceConnection&) = delete;
@@ -80,12 +86,12 @@ int MediaToPixels(int hundredthsMm) {
 double PointsToPixels(double points) { return points * PrinterDpi / 72.0; }
 
 // Our messages are Windows-1252; what CUPS says is UTF-8.
-std::string CupsError() { return Utf8ToCp1252(cupsLastErrorString() ? cupsLastErrorString() : ""); }
+std::string CupsError() { return Utf8ToCp1252(Cups().cupsLastErrorString() ? Cups().cupsLastErrorString() : ""); }
 
 struct CupsDest {
   cups_dest_t* dest = nullptr;
   ~CupsDest() {
-    if (dest) cupsFreeDests(1, dest);
+    if (dest) Cups().cupsFreeDests(1, dest);
   }
 };
 
@@ -95,23 +101,23 @@ struct CupsDest {
 cups_dest_t* FindQueue(ServiceConnection& service, const std::string& name) {
   if (!service.http) return nullptr;
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(service.Call(), &dests);
+  const int count = Cups().cupsGetDests2(service.Call(), &dests);
   cups_dest_t* found = nullptr;
   for (int i = 0; i < count && !found; ++i) {
     if (dests[i].instance) continue;
-    if (name.empty() ? dests[i].is_default != 0 : name == dests[i].name) cupsCopyDest(&dests[i], 0, &found);
+    if (name.empty() ? dests[i].is_default != 0 : name == dests[i].name) Cups().cupsCopyDest(&dests[i], 0, &found);
   }
-  cupsFreeDests(count, dests);
+  Cups().cupsFreeDests(count, dests);
   return found;
 }
 
 // The queue's default paper; A4 when the queue names none.
 TPaper QueuePaper(ServiceConnection& service, cups_dest_t* dest) {
   TPaper paper = A4Paper();
-  cups_dinfo_t* info = cupsCopyDestInfo(service.Call(), dest);
+  cups_dinfo_t* info = Cups().cupsCopyDestInfo(service.Call(), dest);
   if (!info) return paper;
   cups_size_t size{};
-  if (cupsGetDestMediaDefault(service.Call(), dest, info, 0, &size) && size.width > 0 && size.length > 0) {
+  if (Cups().cupsGetDestMediaDefault(service.Call(), dest, info, 0, &size) && size.width > 0 && size.length > 0) {
     paper.Width = MediaToPixels(size.width);
     paper.Height = MediaToPixels(size.length);
     paper.Left = MediaToPixels(size.left);
@@ -123,7 +129,7 @@ TPaper QueuePaper(ServiceConnection& service, cups_dest_t* dest) {
       paper.Left = paper.Right = paper.Top = paper.Bottom = 0;
     }
   }
-  cupsFreeDestInfo(info);
+  Cups().cupsFreeDestInfo(info);
   return paper;
 }
 
@@ -190,18 +196,18 @@ std::vector<TPrintDestination> PrintDestinations() {
   std::vector<TPrintDestination> list;
   cups_dest_t* dests = nullptr;
   ServiceConnection service;
-  int count = service.http ? cupsGetDests2(service.Call(), &dests) : 0;
+  int count = service.http ? Cups().cupsGetDests2(service.Call(), &dests) : 0;
   for (int i = 0; i < count; ++i) {
     if (dests[i].instance) continue;  // instances are option sets of a queue, not queues
     TPrintDestination d;
     d.Name = Utf8ToCp1252(dests[i].name);
-    if (const char* info = cupsGetOption("printer-info", dests[i].num_options, dests[i].options)) {
+    if (const char* info = Cups().cupsGetOption("printer-info", dests[i].num_options, dests[i].options)) {
       d.Info = Utf8ToCp1252(info);
     }
     d.IsDefault = dests[i].is_default != 0;
     list.push_back(d);
   }
-  cupsFreeDests(count, dests);
+  if (service.http) Cups().cupsFreeDests(count, dests);
   std::stable_sort(list.begin(), list.end(), [](const TPrintDestination& a, const TPrintDestination& b) {
     if (a.IsDefault != b.IsDefault) return a.IsDefault;
     return a.Name < b.Name;
@@ -242,7 +248,7 @@ void ResetPrinterState() {
   query.Join();
   query.Answer.reset();
   printer = TPrinterSettings{};
-  cupsSetServer(nullptr);  // read CUPS_SERVER again
+  if (CupsLibraryIfOpen()) Cups().cupsSetServer(nullptr);  // read CUPS_SERVER again
 }
 
 struct TPrintDocument::Impl {
@@ -320,21 +326,21 @@ void TPrintDocument::Impl::DrawPage(cairo_t* cr, const std::vector<Op>& page) co
 
 void TPrintDocument::Impl::SendToQueue(const std::vector<std::uint8_t>& pdf) const {
   cups_option_t* options = nullptr;
-  int count = cupsAddOption("copies", std::to_string(Settings.Copies).c_str(), 0, &options);
+  int count = Cups().cupsAddOption("copies", std::to_string(Settings.Copies).c_str(), 0, &options);
   std::string title = Cp1252ToUtf8(Title);
   ServiceConnection& service = *Service;
-  int job = cupsCreateJob(service.Call(), QueueName.c_str(), title.c_str(), count, options);
-  cupsFreeOptions(count, options);
+  int job = Cups().cupsCreateJob(service.Call(), QueueName.c_str(), title.c_str(), count, options);
+  Cups().cupsFreeOptions(count, options);
   if (job <= 0) throw EPrintError("Der Druckauftrag wurde abgelehnt: " + CupsError());
-  bool ok = cupsStartDocument(service.Call(), QueueName.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+  bool ok = Cups().cupsStartDocument(service.Call(), QueueName.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
             HTTP_STATUS_CONTINUE;
-  ok = ok && cupsWriteRequestData(service.Call(), reinterpret_cast<const char*>(pdf.data()), pdf.size()) ==
+  ok = ok && Cups().cupsWriteRequestData(service.Call(), reinterpret_cast<const char*>(pdf.data()), pdf.size()) ==
                  HTTP_STATUS_CONTINUE;
   // The document must be finished even after a failed write, to end the request.
-  ok = (cupsFinishDocument(service.Call(), QueueName.c_str()) == IPP_STATUS_OK) && ok;
+  ok = (Cups().cupsFinishDocument(service.Call(), QueueName.c_str()) == IPP_STATUS_OK) && ok;
   if (!ok) {
     std::string why = CupsError();
-    cupsCancelJob2(service.Call(), QueueName.c_str(), job, 0);
+    Cups().cupsCancelJob2(service.Call(), QueueName.c_str(), job, 0);
     throw EPrintError("Der Druckauftrag wurde abgelehnt: " + why);
   }
 }

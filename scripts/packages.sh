@@ -16,7 +16,7 @@ KELVANE_TEST_PACKAGES=(
   git clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev libstdc++-12-dev-arm64-cross
-  xvfb xdotool x11-utils x11-xkb-utils poppler-utils libxtst-dev
+  xvfb xdotool x11-utils x11-xkb-utils poppler-utils libxtst-dev dbus-daemon
   cups cups-bsd printer-driver-cups-pdf
 )
 

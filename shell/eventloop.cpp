@@ -156,10 +156,11 @@ void RunMessageLoop() {
   platform::TInputEvent event;
   TFramePacer pacer(platform::RefreshPeriodSeconds());
   while (!terminated) {
-    // Input is handled as it comes; between frames the loop blocks.
+    // Input is handled as it comes; between frames the loop blocks. The wait
+    // ends on the frame's time with the queue empty, so no poll follows it:
+    // each look into the queue asks the X connection again.
     while (!terminated && platform::WaitInputEvent(event, pacer.MsToNextFrame()))
       ShowingErrors([&] { DispatchEvent(event); });
-    while (!terminated && platform::PollInputEvent(event)) ShowingErrors([&] { DispatchEvent(event); });
     if (terminated) break;
     pacer.FrameStarted();
     if (IdleHandlerInstalled()) ShowingErrors(IdleLoop);

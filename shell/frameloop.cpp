@@ -59,8 +59,11 @@ void DrawCell(int x, int y) { game::GameSeams.DrawCells(x, y, x, y); }
 void DrawBoardChanges() {
   const auto& b = game::Board;
   Calls.DrawClock(game::PlayTimeMs / 1000);
-  if (b.PrevCursorX >= 0 && b.PrevCursorY >= 0) DrawCell(b.PrevCursorX, b.PrevCursorY);
-  if (b.CursorX >= 0) DrawCell(b.CursorX, b.CursorY);
+  const bool prevShown = b.PrevCursorX >= 0 && b.PrevCursorY >= 0;
+  if (prevShown) DrawCell(b.PrevCursorX, b.PrevCursorY);
+  // A resting cursor is its own previous cell: drawn once, not twice the same.
+  const bool samePlace = prevShown && b.PrevCursorX == b.CursorX && b.PrevCursorY == b.CursorY;
+  if (b.CursorX >= 0 && !samePlace) DrawCell(b.CursorX, b.CursorY);
   if (b.PickerInput) {
     if (b.PickerOpen) Calls.DrawPicker();
   } else if (b.CursorX >= 0 &&

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "platform/displayloss.h"
+#include "platform/font.h"
 #include "platform/present.h"
 #include "platform/signals.h"
 #include "platform/window.h"
@@ -22,7 +23,10 @@ int RunProgram() {
     return exitCode;
   }
   // The loading picture first: the subsystems' wiring sets up fonts, which
-  // the picture does not need.
+  // the picture does not need. Their set-up starts beside it, once the video
+  // is up: a second thread during the video's start would make every getc of
+  // Xlib's input-method set-up take a lock.
+  platform::StartFontSetup();
   ShowLoadingPicture();
   InstallSubsystems();
   // A window that cannot be created ends the program after the error box;

@@ -10,6 +10,11 @@
 //
 //   bench_whole_process [--runs N] [--phase S] [--play S] [--out DIR]
 //                       [--game LABEL=PATH]... [--datas DIR] [--no-gnome]
+//                       [--session-bus]
+//
+// With --session-bus each run starts its own D-Bus session bus and every
+// program runs on it, as on a desktop; without it there is none, and libdbus
+// in each program tries to start one and fails.
 //
 // It takes minutes (about two per run and program) and is run by hand, never
 // by the test suite. GNOME Sudoku is Debian's gnome-sudoku package, which the
@@ -27,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +64,7 @@ struct Options {
   fs::path Datas = KELVANE_DATAS_DIR;
   std::vector<std::pair<std::string, fs::path>> Games;
   bool Gnome = true;
+  bool SessionBus = false;
 };
 
 // How the runner drives one program.
@@ -76,7 +83,7 @@ struct Program {
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-pid_t Launch(const Program& p, const std::string& display);
+pid_t Launch(const Program& p, const std::string& display, const std::string& bus);
 bool Alive(pid_t pid);
 
 // ---- the programs ---------------------------------------------------------
@@ -141,7 +148,7 @@ bool StartGnomeGame(const Program& p, const fs::path& savefile) {
   XServer x(kScreen);
   if (!x.Started()) return false;
   Display* d = x.Connection();
-  const pid_t pid = Launch(p, x.Name());
+  const pid_t pid = Launch(p, x.Name(), "");
   const StartTimes t = WatchStart(d, Now(), 30, [pid] { return Alive(pid); });
   if (t.MainDrawn >= 0) {
     int wx = 0, wy = 0, w = 0, h = 0;
@@ -214,11 +221,16 @@ struct Sample {
   bool Gl = false;
 };
 
-pid_t Launch(const Program& p, const std::string& display) {
+pid_t Launch(const Program& p, const std::string& display, const std::string& bus) {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
+    if (bus.empty()) {
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+      setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+    }
     for (const auto& [k, v] : p.Env) setenv(k.c_str(), v.c_str(), 1);
     if (chdir(p.Folder.c_str()) != 0) _exit(126);
     const int null = open("/dev/null", O_WRONLY);
@@ -236,6 +248,31 @@ pid_t Launch(const Program& p, const std::string& display) {
 }
 
 bool Alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// A D-Bus session bus of its own for one run, as a desktop session has
+// (Debian's dbus-daemon); ended with the run.
+class SessionBus {
+ public:
+  SessionBus() {
+    FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+    if (!out) return;
+    char line[512];
+    if (std::fgets(line, sizeof line, out)) address_ = line;
+    if (std::fgets(line, sizeof line, out)) pid_ = std::atoi(line);
+    pclose(out);
+    while (!address_.empty() && (address_.back() == '\n' || address_.back() == '\r')) address_.pop_back();
+  }
+  ~SessionBus() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+  }
+  SessionBus(const SessionBus&) = delete;
+  SessionBus& operator=(const SessionBus&) = delete;
+  const std::string& Address() const { return address_; }
+
+ private:
+  std::string address_;
+  pid_t pid_ = -1;
+};
 
 // Processor use of the program and of the X server over `seconds` while
 // `during` runs (it must return after about that long), in per cent of one core.
@@ -293,9 +330,17 @@ bool RunOnce(const Program& p, const Options& o, bool first, Sample& s) {
     return false;
   }
   Display* d = x.Connection();
+  std::optional<SessionBus> bus;
+  if (o.SessionBus) {
+    bus.emplace();
+    if (bus->Address().empty()) {
+      std::fprintf(stderr, "no D-Bus session bus (dbus-daemon) could be started\n");
+      return false;
+    }
+  }
   p.BeforeRun();
   const double exec = Now();
-  const pid_t pid = Launch(p, x.Name());
+  const pid_t pid = Launch(p, x.Name(), bus ? bus->Address() : "");
   const StartTimes t = WatchStart(d, exec, 30, [pid] { return Alive(pid); });
   auto stop = [pid] {
     kill(pid, SIGKILL);
@@ -359,7 +404,7 @@ std::string Ratio(double a, double b) {
 }
 
 void Report(const std::vector<Program>& programs, const std::map<std::string, std::vector<Sample>>& samples,
-            const std::string& server, FILE* out) {
+            const std::string& server, bool sessionBus, FILE* out) {
   std::vector<std::string> figures;
   for (const auto& [label, list] : samples) {
     for (const auto& s : list) {
@@ -370,6 +415,7 @@ void Report(const std::vector<Program>& programs, const std::map<std::string, st
   }
   std::fprintf(out, "display: %s, screen %s, SDL video driver x11; Mesa's software GL installed (libgl1-mesa-dri)\n",
                server.c_str(), kScreen);
+  std::fprintf(out, "D-Bus session bus: %s\n", sessionBus ? "one per run, for every program" : "none");
   for (const auto& p : programs) {
     const auto it = samples.find(p.Label);
     if (it == samples.end() || it->second.empty()) {
@@ -425,6 +471,8 @@ Options ParseOptions(int argc, char** argv) {
       o.Datas = next();
     } else if (a == "--no-gnome") {
       o.Gnome = false;
+    } else if (a == "--session-bus") {
+      o.SessionBus = true;
     } else if (a == "--game") {
       const std::string v = next();
       const auto eq = v.find('=');
@@ -482,9 +530,9 @@ int main(int argc, char** argv) {
       if (RunOnce(p, o, r == 0, s)) samples[p.Label].push_back(s);
     }
   }
-  Report(programs, samples, server, stdout);
+  Report(programs, samples, server, o.SessionBus, stdout);
   if (FILE* f = std::fopen((o.Out / "report.txt").c_str(), "w")) {
-    Report(programs, samples, server, f);
+    Report(programs, samples, server, o.SessionBus, f);
     std::fclose(f);
   }
   return 0;

@@ -48,7 +48,10 @@ TEST_F(Hud, ClockShowsHoursMinutesSecondsWithGapsForTheColons) {
   const int at[6] = {0, 6, 15, 21, 30, 36};  // each glyph 6 wide, a 3-pixel colon gap after the 2nd and 4th
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
+    // Cleared as a drawing routine would, noting it: the clock trusts the
+    // scene's changes to know whether its digits still show.
     Scene.Bitmap.Clear(Untouched);
+    MarkSceneChanged(Scene.Bitmap.BoundsRect());
     DrawClock(c.seconds);
     for (int n = 0; n < 6; ++n) {
       const int x = fixture::ClockX + at[n];
@@ -59,6 +62,37 @@ TEST_F(Hud, ClockShowsHoursMinutesSecondsWithGapsForTheColons) {
     EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 12, fixture::ClockY), Untouched);  // the gaps are left alone
     EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 27, fixture::ClockY), Untouched);
   }
+}
+
+TEST_F(Hud, TheClockDrawsAgainOnlyWhenItsDigitsOrTheSceneUnderItChanged) {
+  const TRect clock = MakeRect(fixture::ClockX, fixture::ClockY, fixture::ClockX + 42, fixture::ClockY + 10);
+  auto clockShows = [&](const int(&glyphs)[6]) {
+    const int at[6] = {0, 6, 15, 21, 30, 36};
+    for (int n = 0; n < 6; ++n) {
+      const int x = fixture::ClockX + at[n];
+      if (!RegionIs(Scene.Bitmap, MakeRect(x, fixture::ClockY, x + 6, fixture::ClockY + 10),
+                    fixture::GlyphColor(glyphs[n])))
+        return false;
+    }
+    return true;
+  };
+  DrawClock(61);
+  TakeSceneChanges();
+  DrawClock(61);
+  EXPECT_TRUE(TakeSceneChanges().empty()) << "the same second twice";
+  // The backdrop drawn over the clock: the same second must bring the digits back.
+  RestoreBack(clock.Left, clock.Top, clock.Right, clock.Bottom);
+  ASSERT_FALSE(clockShows({0, 0, 0, 1, 0, 1}));
+  TakeSceneChanges();
+  DrawClock(61);
+  EXPECT_TRUE(clockShows({0, 0, 0, 1, 0, 1}));
+  EXPECT_FALSE(TakeSceneChanges().empty());
+  // The next second changes its last glyph only.
+  DrawClock(62);
+  const auto changes = TakeSceneChanges();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0], MakeRect(fixture::ClockX + 36, fixture::ClockY, fixture::ClockX + 42, fixture::ClockY + 10));
+  EXPECT_TRUE(clockShows({0, 0, 0, 1, 0, 2}));
 }
 
 TEST_F(Hud, StaticItemsArePaintedIntoTheBackdropFillingTheClockGaps) {

@@ -148,6 +148,20 @@ TEST_F(FrameLoop, PlayingFrameDrawsTheCursorCellsThenRunsTheHitTest) {
   EXPECT_TRUE(RepaintRequested);
 }
 
+TEST_F(FrameLoop, ARestingCursorCellIsDrawnOnceAFrame) {
+  game::Board.PrevCursorX = game::Board.CursorX = 3;
+  game::Board.PrevCursorY = game::Board.CursorY = 4;
+  game::PlayTimeMs = 5'400;
+  game::LastCursorMove = 5'000;
+  game::MousePos = {30 + 60 * 3 + 5, 30 + 60 * 4 + 5};  // still over that cell
+  Take();
+  IdleLoop();
+  const auto drawn = Take();
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Cell34"), 1);
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Candidates"), 1);
+  EXPECT_EQ(game::Board.CursorX, 3);
+}
+
 TEST_F(FrameLoop, CandidatesWaitForMoreThanAHundredMillisecondsOfRest) {
   game::MousePos = {35, 35};
   IdleLoop();  // the hit test finds cell (0, 0) at play time 0
