@@ -96,7 +96,8 @@ void DrawClock(std::uint32_t seconds) {
   WatchSceneArea(area);
   if (glyphs == clockShown.Glyphs && WatchedAreaRevision() == clockShown.Revision) return;
   // Only a glyph whose digit changed is marked changed.
-  for (int n = 0; n < 6; ++n) CopyToSceneWhereChanged(Hud(), at[n], HudLayout.ClockY, GlyphRect(static_cast<int>(glyphs[n])));
+  for (int n = 0; n < 6; ++n)
+    CopyToSceneWhereChanged(Hud(), at[n], HudLayout.ClockY, GlyphRect(static_cast<int>(glyphs[n])));
   clockShown = TClockShown{glyphs, WatchedAreaRevision()};
 }
 

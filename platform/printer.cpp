@@ -33,20 +33,21 @@ const TCupsLibrary& Cups() { return *CupsLibraryIfOpen(); }
 // A print service that accepts connections and never answers must not hold
 // the game: the waits of one call on the service together give up after this
 // long, and each later wait of that call at once (within the poll step).
-constexpr int ServiceTimeoutMs = 3000;
-constexpr double ServicePollSeconds = 0.25;
+constexpr int kServiceTimeoutMs = 3000;
+constexpr double kServicePollSeconds = 0.25;
 
 // One connection to the print service whose waits are bounded all together.
 // No connection (no service, or none within the time) leaves `http` null.
 struct ServiceConnection {
   http_t* http = nullptr;
   std::chrono::steady_clock::time_point deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(ServiceTimeoutMs);
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceTimeoutMs);
   ServiceConnection() {
     // Without libcups there is no service to reach.
     if (!CupsLibrary()) return;
-    http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1, ServiceTimeoutMs, nullptr);
-    if (http) Cups().httpSetTimeout(http, ServicePollSeconds, KeepWaiting, this);
+    http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1,
+                               kServiceTimeoutMs, nullptr);
+    if (http) Cups().httpSetTimeout(http, kServicePollSeconds, KeepWaiting, this);
   }
   ~ServiceConnection() {
     if (http) Cups().httpClose(http);
@@ -55,7 +56,7 @@ struct ServiceConnection {
   ServiceConnection& operator=(const ServiceConnection&) = delete;
   // Starts the time of the next call; returns the connection for it.
   http_t* Call() {
-    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ServiceTimeoutMs);
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceTimeoutMs);
     return http;
   }
   static int KeepWaiting(http_t*, void* self) {

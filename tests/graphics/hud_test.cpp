@@ -21,14 +21,14 @@ using platform::TRect;
 
 namespace {
 
-constexpr std::uint32_t Untouched = C(1, 2, 3);
+constexpr std::uint32_t kUntouched = C(1, 2, 3);
 
 class Hud : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::ResetProgramState();
     SetupScene();
-    Scene.Bitmap.Clear(Untouched);
+    Scene.Bitmap.Clear(kUntouched);
     fixture::InstallSkins();
   }
   void TearDown() override { shell::ResetProgramState(); }
@@ -50,7 +50,7 @@ TEST_F(Hud, ClockShowsHoursMinutesSecondsWithGapsForTheColons) {
     SCOPED_TRACE(c.seconds);
     // Cleared as a drawing routine would, noting it: the clock trusts the
     // scene's changes to know whether its digits still show.
-    Scene.Bitmap.Clear(Untouched);
+    Scene.Bitmap.Clear(kUntouched);
     MarkSceneChanged(Scene.Bitmap.BoundsRect());
     DrawClock(c.seconds);
     for (int n = 0; n < 6; ++n) {
@@ -59,8 +59,8 @@ TEST_F(Hud, ClockShowsHoursMinutesSecondsWithGapsForTheColons) {
                            fixture::GlyphColor(c.glyphs[n])))
           << "glyph " << n;
     }
-    EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 12, fixture::ClockY), Untouched);  // the gaps are left alone
-    EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 27, fixture::ClockY), Untouched);
+    EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 12, fixture::ClockY), kUntouched);  // the gaps are left alone
+    EXPECT_EQ(Scene.Bitmap.Pixel(fixture::ClockX + 27, fixture::ClockY), kUntouched);
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Hud, StaticItemsArePaintedIntoTheBackdropFillingTheClockGaps) {
     EXPECT_TRUE(RegionIs(back, MakeRect(627, 20, 630, 30), fixture::GlyphColor(10)));
     EXPECT_TRUE(RegionIs(back, MakeRect(fixture::HelpX, fixture::HelpY, fixture::HelpX + 8, fixture::HelpY + 8),
                          fixture::HelpColor(help ? 1 : 0)));
-    EXPECT_EQ(Scene.Bitmap.Pixel(612, 20), Untouched);  // the backdrop only
+    EXPECT_EQ(Scene.Bitmap.Pixel(612, 20), kUntouched);  // the backdrop only
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(Hud, LevelStripShowsTheCellOfTheLevel) {
 TEST_F(Hud, SceneButtonsShowTheirThreeStatesAndRedrawOnlyOnChange) {
   // After a set load every dirty button is drawn normal and none is lit.
   for (int hover : {127, 0}) {
-    Scene.Bitmap.Clear(Untouched);
+    Scene.Bitmap.Clear(kUntouched);
     for (int i = 1; i <= 3; ++i) SceneButtonDirty[i] = true;
     SceneButtonHover = static_cast<std::int8_t>(hover);
     DrawSceneButtons();
@@ -132,23 +132,23 @@ TEST_F(Hud, SceneButtonsShowTheirThreeStatesAndRedrawOnlyOnChange) {
   }
   struct {
     int hover;
-    std::uint32_t button2;  // what button 2 shows afterwards (Untouched: not drawn)
+    std::uint32_t button2;  // what button 2 shows afterwards (kUntouched: not drawn)
     bool dirty2;
   } steps[] = {
       {2, fixture::ButtonColor(2, 1), true},   // hovered
       {-2, fixture::ButtonColor(2, 2), true},  // pressed
       {0, fixture::ButtonColor(2, 0), false},  // left: drawn normal once
-      {0, Untouched, false},                   // and then not again
+      {0, kUntouched, false},                  // and then not again
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.hover);
-    Scene.Bitmap.Clear(Untouched);
+    Scene.Bitmap.Clear(kUntouched);
     SceneButtonHover = static_cast<std::int8_t>(s.hover);
     DrawSceneButtons();
     EXPECT_EQ(ButtonPixel(2), s.button2);
     EXPECT_EQ(SceneButtonDirty[2], s.dirty2);
-    EXPECT_EQ(ButtonPixel(1), Untouched);
-    EXPECT_EQ(ButtonPixel(3), Untouched);
+    EXPECT_EQ(ButtonPixel(1), kUntouched);
+    EXPECT_EQ(ButtonPixel(3), kUntouched);
   }
 }
 
@@ -223,8 +223,8 @@ TEST_F(Hud, FrameRateText) {
   for (int y = 0; y < 13; ++y) {
     for (int x = 0; x < 65; ++x) ASSERT_EQ(Scene.Bitmap.Pixel(x, y), fixture::BackColor(x, y));
   }
-  EXPECT_EQ(Scene.Bitmap.Pixel(65, 0), Untouched);
-  EXPECT_EQ(Scene.Bitmap.Pixel(0, 13), Untouched);
+  EXPECT_EQ(Scene.Bitmap.Pixel(65, 0), kUntouched);
+  EXPECT_EQ(Scene.Bitmap.Pixel(0, 13), kUntouched);
   FrameDelta = [] { return 0.02; };
   DrawFPS(true);
   int green = 0, black = 0;
@@ -238,5 +238,5 @@ TEST_F(Hud, FrameRateText) {
   }
   EXPECT_GT(green, 10);
   EXPECT_GT(black, 0);
-  EXPECT_EQ(Scene.Bitmap.Pixel(0, 14), Untouched);
+  EXPECT_EQ(Scene.Bitmap.Pixel(0, 14), kUntouched);
 }
