@@ -5,8 +5,6 @@
 
 namespace datafiles {
 
-namespace {}  // namespace
-
 std::int32_t GetOSVersion() { return -1; }
 
 std::uint8_t GetColorDepth() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/font.h"
 #include "platform/present.h"
 #include "platform/window.h"
 #include "shell/calls.h"
@@ -51,8 +52,10 @@ inline std::filesystem::path ProgramFolderInTemp(const std::string& prefix) {
 inline bool StartToFirstFrame(const std::filesystem::path& programFolder) {
   int exitCode = 0;
   if (!shell::RunStartupChecksIn(programFolder, exitCode)) return false;
-  shell::InstallSubsystems();
+  // In the program's own order: fontconfig is set up beside the loading picture.
+  platform::StartFontSetup();
   shell::ShowLoadingPicture();
+  shell::InstallSubsystems();
   shell::OpenMainWindow();
   shell::FormCreate();
   shell::FreeLoadingPicture();

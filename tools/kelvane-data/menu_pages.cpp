@@ -14,6 +14,7 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{"", "English"}, {"-L1", "German"}};
 
+// Only spaces and tabs: a caption keeps every other byte it was written with.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Trim(const std::string& text) {
