@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/shell/xvfb_display.h"
+
 namespace wholeprogram {
 
 // Seconds of the monotonic clock.
@@ -24,14 +26,13 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   bool Started() const { return display_ != nullptr; }
-  const std::string& Name() const { return name_; }
-  pid_t Pid() const { return pid_; }
+  const std::string& Name() const { return xvfb_.Name(); }
+  pid_t Pid() const { return xvfb_.Pid(); }
   Display* Connection() const { return display_; }
   std::string Version() const;
 
  private:
-  pid_t pid_ = -1;
-  std::string name_;
+  testing_support::XvfbDisplay xvfb_;
   Display* display_ = nullptr;
 };
 

@@ -10,13 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
 class XvfbDisplay {
  public:
-  // `screen` as Xvfb takes it, e.g. "1024x768x24".
-  explicit XvfbDisplay(const std::string& screen) {
+  // `screen` as Xvfb takes it, e.g. "1024x768x24"; `extra`, more of Xvfb's
+  // arguments.
+  explicit XvfbDisplay(const std::string& screen, const std::vector<std::string>& extra = {}) {
     int fds[2];
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -27,9 +29,12 @@ class XvfbDisplay {
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
       }
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+      const std::string fd = std::to_string(fds[1]);
+      std::vector<const char*> argv = {"Xvfb", "-displayfd",   fd.c_str(),  "-screen",
+                                       "0",    screen.c_str(), "-nolisten", "tcp"};
+      for (const auto& a : extra) argv.push_back(a.c_str());
+      argv.push_back(nullptr);
+      execvp("Xvfb", const_cast<char* const*>(argv.data()));
       _exit(127);
     }
     close(fds[1]);
@@ -58,6 +63,7 @@ class XvfbDisplay {
   bool Started() const { return !name_.empty(); }
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
+  pid_t Pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
